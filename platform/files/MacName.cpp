@@ -1,6 +1,8 @@
 #include "platform/files/MacName.h"
 
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/uniset.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -23,22 +25,52 @@ std::u16string AsciiKey(std::string_view name) {
     return key;
 }
 
+// HFS+ decomposes canonically only, and leaves the general punctuation to CJK
+// radicals block and both CJK compatibility ideograph blocks as written: U+FA19
+// and U+795E are two names on a Mac, though Unicode's NFD makes them one.
+const icu::Normalizer2* MacDecomposition(UErrorCode& status) {
+    static const icu::UnicodeSet decomposed = [] {
+        UErrorCode setStatus = U_ZERO_ERROR;
+        icu::UnicodeSet set(
+            icu::UnicodeString(u"[^\\u2000-\\u2FFF\\uF900-\\uFAFF\\U0002F800-\\U0002FAFF]"),
+            setStatus);
+        set.freeze();
+        return set;
+    }();
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status))
+        return nullptr;
+    static const icu::FilteredNormalizer2 filtered(*nfd, decomposed);
+    return &filtered;
+}
+
+// Case folding one UTF-16 unit to one unit, as HFS+ does: never one to
+// several ("ß" stays "ß") and nothing outside the basic plane.
+void FoldUnitByUnit(icu::UnicodeString& text) {
+    for (int32_t i = 0; i < text.length(); ++i) {
+        const char16_t unit = text.charAt(i);
+        if (U16_IS_SURROGATE(unit))
+            continue;
+        const UChar32 folded = u_foldCase(unit, U_FOLD_CASE_DEFAULT);
+        if (folded != unit && folded <= 0xFFFF && !U16_IS_SURROGATE(folded))
+            text.setCharAt(i, static_cast<char16_t>(folded));
+    }
+}
+
 } // namespace
 
 std::u16string MacNameKey(std::string_view name) {
     if (IsAscii(name))
         return AsciiKey(name);
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
     icu::UnicodeString text = icu::UnicodeString::fromUTF8(
         icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
-    if (U_SUCCESS(status)) {
-        // Decompose first so that folding sees base letters, then again because
-        // folding may compose.
-        text = nfd->normalize(text, status);
-        text.foldCase();
-        text = nfd->normalize(text, status);
+    if (const icu::Normalizer2* decomposition = MacDecomposition(status)) {
+        icu::UnicodeString decomposed = decomposition->normalize(text, status);
+        if (U_SUCCESS(status))
+            text = decomposed;
     }
+    FoldUnitByUnit(text);
     return std::u16string(text.getBuffer(), static_cast<std::size_t>(text.length()));
 }
 

@@ -2,6 +2,8 @@
 // Names compared the way a Mac disk compares them: HFS+ and APFS take names
 // that differ only in letter case or Unicode normalisation for the same name,
 // so "Contents" answers to "contents" and a composed "が" to a decomposed one.
+// The match is exactly as narrow as the Mac's: names it keeps apart ("神"
+// U+795E and U+FA19, "Straße" and "STRASSE") stay two names here.
 
 #include <string>
 #include <string_view>

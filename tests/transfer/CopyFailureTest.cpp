@@ -168,6 +168,28 @@ TEST_P(SameNameCopy, SecondItemIsReportedAndTheFirstKept) {
 
 INSTANTIATE_TEST_SUITE_P(Names, SameNameCopy, testing::ValuesIn(kSameNames), SameNameCaseName);
 
+class ApartNameCopy : public CopyFailures, public testing::WithParamInterface<SameNameCase> {};
+
+TEST_P(ApartNameCopy, BothItemsArrive) {
+    const SameNameCase& row = GetParam();
+    Disk().TypedFile(std::string("Elsewhere/A/") + row.first, "Tbx3", "qWt1",
+                     Storage::ExtendedAttribute, "first");
+    Disk().TypedFile(std::string("Elsewhere/B/") + row.second, "Tbx3", "qWt1",
+                     Storage::ExtendedAttribute, "second");
+    GatherByDevice();
+    AddByHand(Disk().Item(std::string("Elsewhere/A/") + row.first), false);
+    AddByHand(Disk().Item(std::string("Elsewhere/B/") + row.second), false);
+    GoToCopyStep();
+    PressCopy();
+
+    EXPECT_EQ(caution.count, 0) << caution.explanation;
+    EXPECT_EQ(ContentsOf(TransferPath(std::string("Doc/") + row.first)), "first");
+    EXPECT_EQ(ContentsOf(TransferPath(std::string("Doc/") + row.second)), "second");
+    EXPECT_EQ(InstructionText(), texts::kCopyDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ApartNameCopy, testing::ValuesIn(kApartNames), SameNameCaseName);
+
 TEST_F(CopyFailures, TransferFolderThatCanNotBeEmptiedIsReported) {
     EverySubFolder(device);
     device.File("temp/App/Stuck", "from an earlier run");

@@ -209,6 +209,34 @@ INSTANTIATE_TEST_SUITE_P(Choices, NetSameName,
                                     std::get<1>(info.param).name;
                          });
 
+class NetApartName : public NetworkCopy,
+                     public testing::WithParamInterface<std::tuple<bool, SameNameCase>> {};
+
+TEST_P(NetApartName, TheNewMacsOwnEntryStaysAndTheOldMacsArrivesBesideIt) {
+    const auto& [replace, row] = GetParam();
+    Disk().File(Home(std::string("Documents/") + row.first), "the new Mac's");
+    old->TypedFile(std::string("Elsewhere/") + row.second, "Tbx3", "qWt1",
+                   Storage::ExtendedAttribute, "the old Mac's");
+    ChooseNetwork("hanako");
+    PressNextAndWaitForScan();
+    AddByHand(old->Item(std::string("Elsewhere/") + row.second), false);
+    GoToCopyStep();
+    ChooseReplace(replace);
+    PressCopy();
+
+    EXPECT_EQ(caution.count, 0) << caution.explanation;
+    EXPECT_EQ(InstructionText(), texts::kNetDone);
+    EXPECT_EQ(ContentsOf(DiskPath(Home(std::string("Documents/") + row.first))), "the new Mac's");
+    EXPECT_EQ(ContentsOf(DiskPath(Home(std::string("Documents/") + row.second))), "the old Mac's");
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, NetApartName,
+                         testing::Combine(testing::Bool(), testing::ValuesIn(kApartNames)),
+                         [](const testing::TestParamInfo<std::tuple<bool, SameNameCase>>& info) {
+                             return std::string(std::get<0>(info.param) ? "Replace" : "Keep") +
+                                    std::get<1>(info.param).name;
+                         });
+
 TEST_F(NetworkCopy, KeptEntriesOfTheNewMacAreNoneThatTheRunMade) {
     Disk().File(Home("Documents/Plan"), "the new Mac's");
     old->TypedFile("Elsewhere/A/Plan", "Tbx3", "qWt1", Storage::ExtendedAttribute, "first");

@@ -164,6 +164,30 @@ INSTANTIATE_TEST_SUITE_P(Choices, PasteSameName,
                                     std::get<1>(info.param).name;
                          });
 
+// The new Mac's own document and the device's, of names that a Mac keeps
+// apart: whatever the choice, both stay side by side.
+class PasteApartName : public Paste,
+                       public testing::WithParamInterface<std::tuple<bool, SameNameCase>> {};
+
+TEST_P(PasteApartName, TheNewMacsOwnEntryStaysAndTheDevicesArrivesBesideIt) {
+    const auto& [replace, row] = GetParam();
+    Disk().File(Home(std::string("Documents/") + row.first), "the new Mac's");
+    device.File(std::string("temp/Doc/") + row.second, "the device's");
+    ChooseReplace(replace);
+    PressPaste();
+
+    ExpectCompleted();
+    EXPECT_EQ(ContentsOf(DiskPath(Home(std::string("Documents/") + row.first))), "the new Mac's");
+    EXPECT_EQ(ContentsOf(DiskPath(Home(std::string("Documents/") + row.second))), "the device's");
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, PasteApartName,
+                         testing::Combine(testing::Bool(), testing::ValuesIn(kApartNames)),
+                         [](const testing::TestParamInfo<std::tuple<bool, SameNameCase>>& info) {
+                             return std::string(std::get<0>(info.param) ? "Replace" : "Keep") +
+                                    std::get<1>(info.param).name;
+                         });
+
 TEST_F(Paste, StoppedPasteCanBeResumedToTheEnd) {
     FillTransferFolder();
     ChooseReplace(false);

@@ -77,6 +77,15 @@ inline std::string SameNameCaseName(const testing::TestParamInfo<SameNameCase>& 
     return info.param.name;
 }
 
+// Two names that a Mac keeps apart though Unicode's wider matches take them
+// for one: two items that sit side by side.
+inline const SameNameCase kApartNames[] = {
+    {"CompatibilityIdeograph", "\u795E", "\uFA19"},
+    {"CompatibilityIdeographF900", "\u8C48", "\uF900"},
+    {"SharpS", "Strasse", "Stra\u00DFe"},
+    {"Ligature", "file", "\uFB01le"},
+};
+
 // The reason a later item of a name that the run made already gives.
 inline std::string SameRunFailure(const std::string& first) {
     return "「" + first + "」：同じ名前の別のアイテムを、今回の処理ですでにコピーしています。";

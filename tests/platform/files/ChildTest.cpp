@@ -87,6 +87,24 @@ INSTANTIATE_TEST_SUITE_P(Names, ChildRefusesNames,
                          testing::Values("", ".", "..", std::string("a\0b", 3),
                                          std::string(256, 'x')));
 
+// Names a Mac keeps apart: canonical decomposition only, leaving the CJK
+// compatibility ideographs as written, and case folding one unit to one.
+class ChildKeepsApart : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(ChildKeepsApart, NamesThatAMacDiskTellsApart) {
+    FakeMacDisk disk;
+    disk.File(GetParam().first);
+
+    EXPECT_FALSE(disk.Root().Child(String(GetParam().second)).Exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ChildKeepsApart,
+                         testing::Values(std::pair{"\u795E", "\uFA19"},
+                                         std::pair{"\u8C48", "\uF900"},
+                                         std::pair{"Strasse", "STRA\u00DFE"},
+                                         std::pair{"file", "\uFB01le"}, std::pair{"P", "\uFF30"},
+                                         std::pair{"\U00010428", "\U00010400"}));
+
 TEST(Child, StoresASlashInAMacNameAsAColon) {
     FakeMacDisk disk;
     disk.File("1:2 report");
