@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, when any is missing.
+# Installs the Debian packages the project needs, and those named as
+# arguments, when any is missing.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
     fonts-noto-cjk
     xvfb xauth
     clang-14 libclang-rt-14-dev clang-format-14
+    "$@"
 )
 
 missing=()

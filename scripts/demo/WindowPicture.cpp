@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QPainter>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/gui/Window.h"
@@ -16,10 +16,10 @@ namespace demo {
 
 namespace {
 
-constexpr int kMargin = 16;
-constexpr qint64 kSettleLimitMs = 1000;
-const QColor kBackdrop(0x5f, 0x6f, 0x82);
-const QColor kEdge(0x30, 0x30, 0x30);
+constexpr qint64 kSettleLimitMs = 2000;
+// Time for the window manager to draw the frames of windows just shown.
+constexpr qint64 kFramingMs = 300;
+constexpr int kPassMs = 20;
 
 bool DrawingHeldBack(const std::vector<const Window*>& windows) {
     for (const Window* window : windows)
@@ -29,42 +29,38 @@ bool DrawingHeldBack(const std::vector<const Window*>& windows) {
     return false;
 }
 
+bool NotYetOnScreen(const std::vector<const Window*>& windows) {
+    for (const Window* window : windows) {
+        const QWindow* shown = window->FrameWidget()->windowHandle();
+        if (shown == nullptr || !shown->isExposed())
+            return true;
+    }
+    return false;
+}
+
 // Whatever a step changed is laid out and painted first, once a view that
-// holds its drawing back while its rows change draws again: a view held
-// back is grabbed black.
+// holds its drawing back while its rows change draws again (a view held back
+// is grabbed black) and the window manager has framed and mapped each window.
 void Settle(const std::vector<const Window*>& windows) {
-    QApplication::processEvents();
     QElapsedTimer waited;
     waited.start();
-    while (DrawingHeldBack(windows) && waited.elapsed() < kSettleLimitMs)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QApplication::processEvents();
+    do
+        QApplication::processEvents(QEventLoop::AllEvents, kPassMs);
+    while ((DrawingHeldBack(windows) || NotYetOnScreen(windows) || waited.elapsed() < kFramingMs) &&
+           waited.elapsed() < kSettleLimitMs);
 }
 
 } // namespace
 
 void SaveWindowPicture(const std::vector<const Window*>& windows, const std::string& path) {
     Settle(windows);
-    std::vector<QImage> shots;
-    int width = kMargin;
-    int height = 0;
-    for (const Window* window : windows) {
-        shots.push_back(window->FrameWidget()->grab().toImage());
-        width += shots.back().width() + kMargin;
-        height = std::max(height, shots.back().height());
-    }
-    QImage picture(width, height + 2 * kMargin, QImage::Format_RGB32);
-    picture.fill(kBackdrop);
-    QPainter painter(&picture);
-    int left = kMargin;
-    for (const QImage& shot : shots) {
-        painter.drawImage(left, kMargin, shot);
-        painter.setPen(kEdge);
-        painter.drawRect(left - 1, kMargin - 1, shot.width() + 1, shot.height() + 1);
-        left += shot.width() + kMargin;
-    }
-    painter.end();
-    if (!picture.save(QString::fromStdString(path), "PNG"))
+    QRect shown;
+    for (const Window* window : windows)
+        shown |= window->FrameWidget()->frameGeometry();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = shown & screen->geometry();
+    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (picture.isNull() || !picture.save(QString::fromStdString(path), "PNG"))
         throw std::runtime_error("cannot write " + path);
 }
 

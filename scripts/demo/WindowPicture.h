@@ -8,8 +8,9 @@ class Window;
 
 namespace demo {
 
-// Saves the windows, side by side in the order given on a plain backdrop, as
-// one PNG file. Throws std::runtime_error when the file can't be written.
+// Saves the part of the screen that shows the windows, with the frames and
+// title bars that the window manager gives them, as one PNG file. Throws
+// std::runtime_error when the screen can't be read or the file written.
 void SaveWindowPicture(const std::vector<const Window*>& windows, const std::string& path);
 
 } // namespace demo
