@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/AboutPanel.h"
 #include "app/MenuBar1.h"
@@ -22,6 +23,7 @@
 #include "tests/support/TreeSnapshot.h"
 #include "tests/support/gui/Accessibility.h"
 #include "tests/support/gui/GuiTest.h"
+#include "tests/support/gui/ShowLog.h"
 #include "tests/support/gui/UserActions.h"
 
 namespace {
@@ -101,7 +103,11 @@ TEST_F(AppTest, AboutShowsTheVersionAndReturnsTrueOnceClickedAway) {
         ClickInWindow(*panel, 5, 5);
     });
     app->AddMenuHandler("AppleAbout", [this] { return app->_AppleAbout_Action(); });
+    ShowLog log;
     EXPECT_TRUE(app->HandleMenuCommand("AppleAbout"));
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"本ソフトウェアについて: shown modal",
+                                                       "本ソフトウェアについて: hidden"}))
+        << "modal from its first showing, never shown twice";
     EXPECT_EQ(versionWhileShown, "Ver. 1.0b2");
     EXPECT_EQ(titleWhileShown, "DRAVO 移行アシスタント");
     for (const auto& window : Window::OpenWindows())
@@ -230,6 +236,7 @@ TEST_F(AppTest, AboutIsADialogThatSaysWhatItIsAndClosesWithEscapeReturnOrSpace) 
         EXPECT_TRUE(app->HandleMenuCommand("AppleAbout"));
         EXPECT_EQ(heard.name, "本ソフトウェアについて");
         EXPECT_EQ(heard.role, "dialog");
+        EXPECT_TRUE(heard.modal);
         EXPECT_TRUE(shownAfterA);
     }
 }
