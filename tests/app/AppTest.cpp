@@ -211,7 +211,8 @@ TEST_F(SecondStart, IsRefusedWhileOneRunsAndStartsOnceThatOneIsKilled) {
 
     StartedProgram second(executable);
     EXPECT_EQ(second.WaitForEnd(), 0);
-    EXPECT_EQ(second.output, "dialog: 本ソフトウェアはすでに起動しています。\n");
+    EXPECT_EQ(second.output, "beep\ndialog: 本ソフトウェアはすでに起動しています。\n")
+        << "a caution that beeps like every other";
     EXPECT_EQ(SnapshotOf(device.Path()), deviceBefore) << "the second start touched the device";
     EXPECT_TRUE(first.Running());
 

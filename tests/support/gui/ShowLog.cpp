@@ -16,9 +16,9 @@ protected:
             return false;
         const QString name =
             window->accessibleName().isEmpty() ? window->windowTitle() : window->accessibleName();
-        const char* what = type == QEvent::Hide                         ? "hidden"
+        const char* what = type == QEvent::Hide                       ? "hidden"
                            : window->windowModality() == Qt::NonModal ? "shown"
-                                                                        : "shown modal";
+                                                                      : "shown modal";
         entries.push_back(name.toStdString() + ": " + what);
         return false;
     }
