@@ -25,7 +25,7 @@ bash scripts/build.sh
 # On the display: the window manager first, the check once it manages the screen.
 # shellcheck disable=SC2016
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    openbox --sm-disable &
+    openbox --sm-disable 2>/dev/null &
     manager=$!
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
