@@ -131,7 +131,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "picker: " << picker.openings << " openings, " << picker.mapped << " mapped\n"
-              << "About panel: " << about.openings << " openings, " << about.mapped
-              << " mapped\n";
+              << "About panel: " << about.openings << " openings, " << about.mapped << " mapped\n";
     return picker.mapped == picker.openings && about.mapped == about.openings ? 0 : 1;
 }
