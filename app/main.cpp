@@ -21,6 +21,8 @@ int main() {
             Window1::Instance();
             status = app.Run();
         } else {
+            // The start-up flags first, so that the caution beeps like every other.
+            app.InitApp();
             Globals::gCautionDlg1(nullptr, Globals::gBeep, "本ソフトウェアはすでに起動しています。",
                                   "");
         }

@@ -21,6 +21,11 @@ std::function<void()>& QuitHook() {
     return hook;
 }
 
+std::function<void()>& BeepHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 // The framework's answer to an exception that nothing caught: say so and end.
 void AlertAndEnd(std::exception_ptr error) {
     static bool alerting = false;
@@ -116,5 +121,12 @@ void EndApplication() {
 }
 
 void Beep() {
-    QApplication::beep();
+    if (const auto& hook = BeepHook())
+        hook();
+    else
+        QApplication::beep();
+}
+
+void SetBeepHook(std::function<void()> hook) {
+    BeepHook() = std::move(hook);
 }

@@ -66,3 +66,5 @@ void Quit();
 void EndApplication();
 
 void Beep();
+// Called instead of the alert sound: tests hear a beep through it.
+void SetBeepHook(std::function<void()> hook);

@@ -170,6 +170,10 @@ void Window::SetMaximumSize(int width, int height) {
 void Window::SetFrame(int frameType) {
     frame_ = frameType;
     ApplyFlags();
+    // A dialog's frame is modal whenever shown. Qt takes a window's modality
+    // only as it shows, so it is set before the window first shows.
+    if (!frameWidget_->isVisible())
+        frameWidget_->setWindowModality(HasDialogFrame() ? Qt::ApplicationModal : Qt::NonModal);
 }
 
 void Window::SetResizable(bool resizable) {
@@ -247,8 +251,12 @@ void Window::ShowModal() {
     if (closed_)
         return;
     const auto self = shared_from_this();
-    // Qt takes a change of modality only when the window is shown anew.
-    frameWidget_->hide();
+    // Becoming modal would take hiding and showing the window again, which a
+    // window manager may take in the wrong order and leave it unmapped yet
+    // modal: a window is modal before it shows, or it is not made modal.
+    const bool modal = frameWidget_->windowModality() != Qt::NonModal;
+    if (frameWidget_->isVisible() && !modal)
+        throw std::logic_error("a window on the screen cannot become modal");
     frameWidget_->setWindowModality(Qt::ApplicationModal);
     Show();
     if (ModalScript::Scripting()) {
@@ -258,7 +266,8 @@ void Window::ShowModal() {
     } else {
         coop::WaitUntil([this] { return !frameWidget_->isVisible(); });
     }
-    frameWidget_->setWindowModality(Qt::NonModal);
+    if (!HasDialogFrame())
+        frameWidget_->setWindowModality(Qt::NonModal);
 }
 
 void Window::Hide() {

@@ -16,7 +16,8 @@
 //
 // ShowModal returns when the window is hidden. On a cooperative thread the
 // thread waits meanwhile; on the event loop's stack a nested event loop runs.
-// Tests answer it through ModalScript.
+// Tests answer it through ModalScript. A window with a dialog's frame is
+// modal whenever shown; any other window must be hidden to be shown modally.
 
 #include <memory>
 #include <string>
@@ -92,7 +93,7 @@ public:
     String Title() const { return title_; }
     void SetTitle(const String& title);
     // What a screen reader calls the window, when its title does not say what
-    // it is; the title otherwise. A window shown modally is told as a dialog.
+    // it is; the title otherwise. A modal window is told as a modal dialog.
     const String& AccessibleName() const { return accessibleName_; }
     void SetAccessibleName(const String& name);
 

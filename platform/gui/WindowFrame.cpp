@@ -9,16 +9,23 @@
 
 namespace {
 
-// A window is told to screen readers as a dialog while it is shown modally,
+// A window is told to screen readers as a modal dialog while it is modal,
 // as an ordinary window otherwise.
 class FrameAccessible : public QAccessibleWidget {
 public:
     explicit FrameAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Window) {}
 
     QAccessible::Role role() const override {
-        return widget()->windowModality() == Qt::NonModal ? QAccessible::Window
-                                                          : QAccessible::Dialog;
+        return Modal() ? QAccessible::Dialog : QAccessible::Window;
     }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = Modal();
+        return state;
+    }
+
+private:
+    bool Modal() const { return widget()->windowModality() != Qt::NonModal; }
 };
 
 QAccessibleInterface* FrameAccessibleFactory(const QString& /*className*/, QObject* object) {

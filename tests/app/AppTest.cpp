@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/AboutPanel.h"
 #include "app/MenuBar1.h"
@@ -22,6 +23,7 @@
 #include "tests/support/TreeSnapshot.h"
 #include "tests/support/gui/Accessibility.h"
 #include "tests/support/gui/GuiTest.h"
+#include "tests/support/gui/ShowLog.h"
 #include "tests/support/gui/UserActions.h"
 
 namespace {
@@ -101,7 +103,11 @@ TEST_F(AppTest, AboutShowsTheVersionAndReturnsTrueOnceClickedAway) {
         ClickInWindow(*panel, 5, 5);
     });
     app->AddMenuHandler("AppleAbout", [this] { return app->_AppleAbout_Action(); });
+    ShowLog log;
     EXPECT_TRUE(app->HandleMenuCommand("AppleAbout"));
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"本ソフトウェアについて: shown modal",
+                                                       "本ソフトウェアについて: hidden"}))
+        << "modal from its first showing, never shown twice";
     EXPECT_EQ(versionWhileShown, "Ver. 1.0b2");
     EXPECT_EQ(titleWhileShown, "DRAVO 移行アシスタント");
     for (const auto& window : Window::OpenWindows())
@@ -205,7 +211,8 @@ TEST_F(SecondStart, IsRefusedWhileOneRunsAndStartsOnceThatOneIsKilled) {
 
     StartedProgram second(executable);
     EXPECT_EQ(second.WaitForEnd(), 0);
-    EXPECT_EQ(second.output, "dialog: 本ソフトウェアはすでに起動しています。\n");
+    EXPECT_EQ(second.output, "beep\ndialog: 本ソフトウェアはすでに起動しています。\n")
+        << "a caution that beeps like every other";
     EXPECT_EQ(SnapshotOf(device.Path()), deviceBefore) << "the second start touched the device";
     EXPECT_TRUE(first.Running());
 
@@ -230,6 +237,7 @@ TEST_F(AppTest, AboutIsADialogThatSaysWhatItIsAndClosesWithEscapeReturnOrSpace) 
         EXPECT_TRUE(app->HandleMenuCommand("AppleAbout"));
         EXPECT_EQ(heard.name, "本ソフトウェアについて");
         EXPECT_EQ(heard.role, "dialog");
+        EXPECT_TRUE(heard.modal);
         EXPECT_TRUE(shownAfterA);
     }
 }

@@ -6,9 +6,11 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "gather/Window2.h"
 #include "tests/support/FakeMachine.h"
+#include "tests/support/gui/ShowLog.h"
 #include "tests/support/gui/UserActions.h"
 #include "tests/wizard/WizardTest.h"
 #include "wizard/Window3.h"
@@ -47,7 +49,12 @@ protected:
 TEST_F(PageFlowTest, NetworkMethodTakesTheChosenDiskAndUser) {
     auto wizard = Window1::Instance();
     ChooseOldMac();
+    ShowLog log;
     Click(*wizard->RadioButton2);
+    EXPECT_EQ(log.Entries(),
+              (std::vector<std::string>{"旧マシンのディスクとユーザの選択: shown modal",
+                                        "旧マシンのディスクとユーザの選択: hidden"}))
+        << "modal from its first showing, never shown twice";
     EXPECT_TRUE(wizard->RadioButton2->Value());
     EXPECT_EQ(Window1TestAccess::VolNo(*wizard), 1);
     EXPECT_EQ(Window1TestAccess::User(*wizard).ToUTF8(), "hanako");

@@ -150,6 +150,7 @@ TEST_F(PickerTest, AScreenReaderHearsADialogWithNamedListsAndEscapeCancels) {
 
     EXPECT_EQ(window.name, "旧マシンのディスクとユーザの選択");
     EXPECT_EQ(window.role, "dialog");
+    EXPECT_TRUE(window.modal);
     EXPECT_EQ(picker->Title().ToUTF8(), "Untitled");
     EXPECT_EQ(lists, (std::vector<std::string>{"旧マシンのディスクを選択してください。",
                                                "ユーザを選択してください。"}));

@@ -1,14 +1,15 @@
 // The assistant's own start-up (app/main.cpp) in a process of its own, for
 // the tests that start it twice. What a user would see is printed on
-// standard output, a line each: the message of every dialog, which is
-// answered with its action button, and the title of every window open once
-// the event loop runs.
+// standard output, a line each: every beep, the message of every dialog,
+// which is answered with its action button, and the title of every window
+// open once the event loop runs.
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <iostream>
 
+#include "platform/gui/Application.h"
 #include "platform/gui/ModalScript.h"
 #include "platform/gui/Window.h"
 
@@ -23,6 +24,7 @@ void PrintOpenWindowsOnceRunning() {
 
 struct ScriptedDialogs {
     ScriptedDialogs() {
+        SetBeepHook([] { std::cout << "beep" << std::endl; });
         ModalScript::SetScripting(true);
         ModalScript::SetFailureHook(
             [](const std::string& what) { std::cout << "unexpected: " << what << std::endl; });

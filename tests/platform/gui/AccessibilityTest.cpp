@@ -15,6 +15,11 @@ namespace {
 
 using AccessibilityTest = GuiTest;
 
+class DocumentWindow : public Window {
+protected:
+    void Layout() override { SetVisible(false); }
+};
+
 TEST_F(AccessibilityTest, AWindowIsCalledByItsNameElseByItsTitle) {
     auto window = ButtonWindow::Instance();
     EXPECT_EQ(AccessibleOf(*window).name, "Untitled");
@@ -23,17 +28,29 @@ TEST_F(AccessibilityTest, AWindowIsCalledByItsNameElseByItsTitle) {
     EXPECT_EQ(window->Title(), String("Untitled"));
 }
 
-TEST_F(AccessibilityTest, AWindowIsADialogWhileShownModally) {
-    auto window = ButtonWindow::Instance();
-    EXPECT_EQ(AccessibleOf(*window).role, "window");
-    std::string whileModal;
-    ModalScript::Push([&](Modal& modal) {
-        whileModal = AccessibleOf(*modal.window).role;
-        modal.window->Hide();
-    });
-    window->ShowModal();
-    EXPECT_EQ(whileModal, "dialog");
-    EXPECT_EQ(AccessibleOf(*window).role, "window");
+// A dialog's frame is modal whenever shown; another window is modal while
+// it is shown modally. A screen reader hears a modal dialog then.
+TEST_F(AccessibilityTest, AModalWindowIsToldAsAModalDialog) {
+    struct Row {
+        std::shared_ptr<Window> window;
+        std::string before, after;
+    };
+    for (const Row& row : {
+             Row{ButtonWindow::Instance(), "dialog", "dialog"},
+             Row{Window::New<DocumentWindow>(), "window", "window"},
+         }) {
+        EXPECT_EQ(AccessibleOf(*row.window).role, row.before);
+        AccessibleFacts whileModal;
+        ModalScript::Push([&](Modal& modal) {
+            whileModal = AccessibleOf(*modal.window);
+            modal.window->Hide();
+        });
+        row.window->ShowModal();
+        EXPECT_EQ(whileModal.role, "dialog");
+        EXPECT_TRUE(whileModal.modal);
+        EXPECT_EQ(AccessibleOf(*row.window).role, row.after);
+        EXPECT_EQ(AccessibleOf(*row.window).modal, row.after == "dialog");
+    }
 }
 
 TEST_F(AccessibilityTest, ControlsWithoutTextOfTheirOwnAreToldWhatTheyAre) {

@@ -11,7 +11,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRect>
 
+#include <initializer_list>
 #include <stdexcept>
 
 using ::testing::ElementsAre;
@@ -224,6 +227,28 @@ TEST_F(MenuTest, WindowsShowTheApplicationsMenuBarExceptDialogs) {
 
     EXPECT_THAT(MenusShown(*document), ElementsAre("File", "Edit"));
     EXPECT_THAT(MenusShown(*sheet), ElementsAre());
+}
+
+// A screen reader finds each bar's menus on that bar, though every bar that
+// shows them opens the same menus.
+TEST_F(MenuTest, EachBarsMenusAreToldWhereThatBarIs) {
+    auto document = PagedWindow::Instance();
+    auto panel = ButtonWindow::Instance();
+    panel->SetMenuBar(bar);
+    const QRect first = document->FrameWidget()->frameGeometry();
+    panel->FrameWidget()->move(first.right() + 40, first.top() + 120);
+    for (const Window* window : std::initializer_list<const Window*>{document.get(), panel.get()}) {
+        auto* shown = window->FrameWidget()->findChild<QMenuBar*>();
+        const QRect where(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(shown);
+        ASSERT_EQ(seen->childCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface* menu = seen->child(i);
+            EXPECT_TRUE(where.contains(menu->rect())) << menu->text(QAccessible::Name).toStdString()
+                                                      << " of " << window->Title().ToUTF8();
+            EXPECT_EQ(menu->parent()->object(), shown);
+        }
+    }
 }
 
 TEST_F(MenuTest, TheCommandKeyIsControlOffTheMac) {

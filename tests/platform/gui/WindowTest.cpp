@@ -2,6 +2,7 @@
 #include "platform/gui/PushButton.h"
 #include "tests/platform/gui/TestWindows.h"
 #include "tests/support/gui/GuiTest.h"
+#include "tests/support/gui/ShowLog.h"
 #include "tests/support/gui/UserActions.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -167,6 +171,48 @@ TEST_F(WindowTest, AScriptThatLeavesTheModalWindowShownFailsAndTheWindowIsHidden
 
     EXPECT_FALSE(window->Visible());
     EXPECT_THAT(TakeModalFailures(), ElementsAre(HasSubstr("unanswered")));
+}
+
+// A document window that is not visible on creation.
+class HiddenDocument : public Window {
+protected:
+    void Layout() override {
+        SetTitle("書類");
+        SetVisible(false);
+    }
+};
+
+// A window is modal from its first showing on. It is never hidden and shown
+// again to become modal: a window manager may take that in the wrong order
+// and leave the window unmapped yet modal, the program dead to the mouse.
+TEST_F(WindowTest, AModalWindowIsModalFromItsFirstShowing) {
+    struct Row {
+        std::function<std::shared_ptr<Window>()> make;
+        std::vector<std::string> shown;
+        bool becomesModal;
+    };
+    for (const Row& row : {
+             Row{[] { return std::shared_ptr<Window>(ButtonWindow::Instance()); },
+                 {"Untitled: shown modal", "Untitled: hidden"},
+                 true},
+             Row{[] { return std::shared_ptr<Window>(Window::New<HiddenDocument>()); },
+                 {"書類: shown modal", "書類: hidden"},
+                 true},
+             Row{[] { return std::shared_ptr<Window>(PagedWindow::Instance()); },
+                 {"ページ: shown"},
+                 false},
+         }) {
+        ShowLog log;
+        auto window = row.make();
+        if (row.becomesModal) {
+            ModalScript::Push([](Modal& modal) { modal.window->Hide(); });
+            window->ShowModal();
+        } else {
+            EXPECT_THROW(window->ShowModal(), std::logic_error);
+        }
+        EXPECT_EQ(log.Entries(), row.shown);
+        window->Close();
+    }
 }
 
 TEST_F(WindowTest, ShowModalRunsTheEventLoopUntilTheUserHidesTheWindow) {

@@ -42,6 +42,7 @@ AccessibleFacts FactsOf(QAccessibleInterface* seen) {
     facts.checked = state.checked;
     facts.selected = state.selected;
     facts.focused = state.focused;
+    facts.modal = state.modal;
     return facts;
 }
 

@@ -19,6 +19,7 @@ struct AccessibleFacts {
     bool checked = false;
     bool selected = false;
     bool focused = false;
+    bool modal = false;
 };
 
 AccessibleFacts AccessibleOf(const Window& window);
