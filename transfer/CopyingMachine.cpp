@@ -1,6 +1,7 @@
 #include "transfer/CopyingMachine.h"
 
-#include "platform/files/StandardFolders.h"
+#include <string>
+
 #include "platform/files/Volumes.h"
 #include "transfer/TransferRecord.h"
 
@@ -9,11 +10,15 @@ String ThisMachine() {
     const auto created = startupDisk == Nil ? std::nullopt : VolumeCreationDate(startupDisk);
     if (!created)
         return "";
-    return startupDisk.Name() + ":" + Str(*created) + ":" +
-           SpecialFolder::UserHome().AbsolutePath();
+    return startupDisk.Name() + ":" + Str(*created);
 }
 
 bool CopiedOnThisMachine(const FolderItem& transferFolder) {
-    const String machine = ThisMachine();
-    return machine != "" && RecordedMachine(transferFolder) == machine;
+    const std::string machine = ThisMachine().ToUTF8();
+    if (machine.empty())
+        return false;
+    // An earlier version added the user's folder after the disk: any account
+    // of this machine made that copy too.
+    const std::string recorded = RecordedMachine(transferFolder).ToUTF8();
+    return recorded == machine || recorded.starts_with(machine + ":");
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Which machine a copy was made on, so that its paste is never made back onto
-// that machine, over what the user has changed there since: the start-up disk,
-// by name and creation date as alias records tell disks apart, and the
-// user's folder.
+// that machine, over what the user has changed there since: its start-up
+// disk, by name and creation date as alias records tell disks apart. Every
+// account of the machine shares that disk, and so its copy.
 
 #include "platform/files/FolderItem.h"
 #include "platform/text/String.h"

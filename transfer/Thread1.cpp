@@ -68,7 +68,7 @@ const Thread1::RunMode* Thread1::RunModeOf(Mode mode) {
          "その後、外部デバイスを新マシンに繋ぎ直して、再度起動してください。"},
         "コピーできなかったアイテムがあります。",
         false,
-        &Thread1::TransferFolderIsOwn,
+        &Thread1::MayChangeTransferFolder,
         &Thread1::CopyCount,
         &Thread1::CopyIntoTransferFolder,
     };
@@ -200,6 +200,16 @@ bool Thread1::TransferFolderIsOwn() {
     // Nothing was copied: quitting must not mark the device as ready to paste.
     pWin1->pIncompleteCP = true;
     return false;
+}
+
+bool Thread1::MayChangeTransferFolder() {
+    if (!TransferFolderIsOwn())
+        return false;
+    // A device that says it is ready holds a whole copy: the marker of an
+    // earlier copy goes before this one changes anything, so that a copy
+    // stopped or failed part-way is never taken for a finished one. Where it
+    // stays, so does the earlier copy.
+    return pWin1->DeleteCopyDone();
 }
 
 bool Thread1::TransferFolderIsThere() {

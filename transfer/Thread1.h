@@ -69,6 +69,7 @@ private:
     void Perform(const RunMode& mode);
     void SetChoiceEnabled(const RunMode& mode, bool enabled);
     // Each mode's own steps around the skeleton.
+    bool MayChangeTransferFolder();
     bool TransferFolderIsOwn();
     bool TransferFolderIsThere();
     bool CopyIntoTransferFolder();

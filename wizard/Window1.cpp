@@ -3,7 +3,9 @@
 #include <initializer_list>
 
 #include "platform/Nil.h"
+#include "platform/files/GetFolderItem.h"
 #include "platform/gui/MenuBar.h"
+#include "transfer/CopyingMachine.h"
 
 namespace {
 
@@ -281,7 +283,10 @@ void Window1::InitApp() {
     PushButton7->SetVisible(false);
     StaticText10->SetEnabled(false);
     PushButton2->SetEnabled(false);
-    if (ExistsCopyDone()) {
+    // Started again on the machine that made the copy (an item was
+    // forgotten), the wizard opens as the copy side does; the marker stays,
+    // so that the device is still ready for the new machine.
+    if (ExistsCopyDone() && !CopiedOnThisMachine(GetFolderItem("temp"))) {
         pPastePhase = kPasteSide;
         PagePanel1->SetValue(3);
     }

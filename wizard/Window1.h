@@ -121,7 +121,8 @@ public:
     void InitApp();
     bool ExistsCopyDone();
     void CreateCopyDone();
-    void DeleteCopyDone();
+    // True when no bundle keeps a marker.
+    bool DeleteCopyDone();
     void GetItem();
     void SetStatus(std::int32_t page);
     void PageChange(std::int32_t page);

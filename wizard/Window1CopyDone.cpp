@@ -1,5 +1,6 @@
 // The copy-done marker in the assistant's own bundles, and the quit guard
-// that creates or deletes it when the wizard closes.
+// that creates or deletes it when the wizard closes (a device copy that
+// starts deletes it as well).
 
 #include <functional>
 
@@ -92,14 +93,18 @@ void Window1::CreateCopyDone() {
     });
 }
 
-void Window1::DeleteCopyDone() {
-    ScanAssistantBundles([this](const FolderItem& bundle) {
+bool Window1::DeleteCopyDone() {
+    bool allDeleted = true;
+    ScanAssistantBundles([this, &allDeleted](const FolderItem& bundle) {
         const FolderItem marker = MarkerIn(bundle);
-        if (marker != Nil && marker.Exists() && !marker.Delete())
+        if (marker != Nil && marker.Exists() && !marker.Delete()) {
+            allDeleted = false;
             Globals::gCautionDlg1(this, Globals::gBeep, "コピー完了の記録を削除できませんでした。",
                                   marker.LastError());
+        }
         return false;
     });
+    return allDeleted;
 }
 
 // A run still going or one that left items behind counts as stopped: the

@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, SameNamedOldDisk, testing::Values(true, false)
 struct SameNameRoute {
     const char* name;
     bool network; // the old machine's disk chosen in the picker; else the device on this machine
+    bool pickerAnsweredFirst = false; // the other disk chosen in the picker before the device
 };
 
 void PrintTo(const SameNameRoute& value, std::ostream* out) {
@@ -156,7 +157,8 @@ class SameNamedDisksRoute : public DocFolderGathering,
 // both with the folders that Kelmo's alias record and Tessaro's Mac path
 // name, and the record keeps no date. The route's own disk is taken for
 // both: the start-up disk where the assistant runs on the old machine
-// itself, the picker's disk across the network.
+// itself, also after the picker was answered, the picker's disk across the
+// network.
 TEST_P(SameNamedDisksRoute, RecordAndMacPathTakeTheRoutesDisk) {
     FakeMacDisk& beside = Machine().AddVolume("Macintosh HD"); // the picker's volume 1
     FakeMacDisk& old = GetParam().network ? beside : Disk();
@@ -177,6 +179,8 @@ TEST_P(SameNamedDisksRoute, RecordAndMacPathTakeTheRoutesDisk) {
         ChooseNetwork("taro");
         PressNextAndWait();
     } else {
+        if (GetParam().pickerAnsweredFirst)
+            ChooseNetwork("taro");
         GatherByDevice();
     }
 
@@ -188,9 +192,9 @@ TEST_P(SameNamedDisksRoute, RecordAndMacPathTakeTheRoutesDisk) {
                                                          old.Path(documents + "Tessaro書類")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, SameNamedDisksRoute,
-                         testing::Values(SameNameRoute{"DeviceTakesTheStartupDisk", false},
-                                         SameNameRoute{"NetworkTakesThePickersDisk", true}),
-                         [](const testing::TestParamInfo<SameNameRoute>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Routes, SameNamedDisksRoute,
+    testing::Values(SameNameRoute{"DeviceTakesTheStartupDisk", false},
+                    SameNameRoute{"DeviceTakesTheStartupDiskAfterThePicker", false, true},
+                    SameNameRoute{"NetworkTakesThePickersDisk", true}),
+    [](const testing::TestParamInfo<SameNameRoute>& info) { return info.param.name; });

@@ -374,7 +374,8 @@ TEST_F(Paste, FailedReplaceKeepsTheOldEntryWholeAndLeavesNoTemporary) {
     EXPECT_TRUE(HasMarker());
 }
 
-// A folder of the transfer folder that can't be listed: "temp" itself or a sub-folder.
+// What of the transfer folder can't be read: "temp" itself, a sub-folder, or
+// the mark, which is never taken for no mark.
 struct UnlistableCase {
     const char* name;
     const char* folder; // in the transfer folder
@@ -389,6 +390,7 @@ class UnlistableFolder : public Paste, public testing::WithParamInterface<Unlist
 
 TEST_P(UnlistableFolder, IsAFailureNamingItsPathNeverAnEmptyFolder) {
     FillTransferFolder();
+    device.File(std::string("temp/") + kTransferMark, "Doc/Plan\n");
     const std::string folder = TransferPath(GetParam().folder);
     if (GetParam().replacedByFile) {
         std::filesystem::remove_all(folder);
@@ -414,7 +416,8 @@ TEST_P(UnlistableFolder, IsAFailureNamingItsPathNeverAnEmptyFolder) {
 INSTANTIATE_TEST_SUITE_P(Folders, UnlistableFolder,
                          testing::Values(UnlistableCase{"TransferFolder", "", false},
                                          UnlistableCase{"SubFolder", "Pref", false},
-                                         UnlistableCase{"SubFolderReplacedByAFile", "Doc", true}),
+                                         UnlistableCase{"SubFolderReplacedByAFile", "Doc", true},
+                                         UnlistableCase{"Mark", ".dravo-transfer", false}),
                          [](const testing::TestParamInfo<UnlistableCase>& info) {
                              return info.param.name;
                          });

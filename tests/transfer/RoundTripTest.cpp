@@ -2,13 +2,19 @@
 // the quit that marks the device, the start on the new machine from the same
 // device, the paste and the quit that unmarks it.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/FileFacts.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TreeSnapshot.h"
+#include "tests/transfer/ScopedUnreadableFile.h"
 #include "tests/transfer/TransferTest.h"
+#include "transfer/TransferRecord.h"
 
 namespace {
 
@@ -97,11 +103,15 @@ TEST_F(RoundTrip, APasteOnTheMachineTheCopyCameFromChangesNothing) {
     PressCopy();
     ASSERT_EQ(InstructionText(), texts::kCopyDone);
     QuitWithNext();
-    // The user goes on working on the old machine, then starts the assistant there again.
+    // The user goes on working on the old machine, then starts the assistant
+    // there again while the mark can't be read: the marker alone opens STEP 4.
     Disk().File("Applications/Kelmo/Kelmo Plan", "edited after the copy");
     const auto before = SnapshotOf(Disk().Path());
-    wizard.reset();
-    wizard = Window1::Instance();
+    {
+        const ScopedUnreadableFile unreadable(TransferPath(kTransferMark));
+        wizard.reset();
+        wizard = Window1::Instance();
+    }
     ASSERT_EQ(wizard->PagePanel1->Value(), 3);
     const std::string instruction = InstructionText();
     wizard->RadioButton5->SetValue(true);
@@ -118,6 +128,105 @@ TEST_F(RoundTrip, APasteOnTheMachineTheCopyCameFromChangesNothing) {
     EXPECT_EQ(wizard->pPastePhase, Window1::kPasteSide);
     Quit();
     EXPECT_TRUE(HasMarker());
+}
+
+// The old machine after its copy: which account starts the assistant there
+// again, the form of the mark's machine line, and what the user then does.
+struct AgainOnTheOldMachine {
+    const char* name;
+    bool anotherAccount;
+    bool earlierMark; // an earlier version recorded the user's folder as well
+    enum { kQuit, kStoppedCopy, kFinishedCopy } then;
+    bool markedAfter;
+};
+
+void PrintTo(const AgainOnTheOldMachine& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class StartedAgainOnTheOldMachine : public RoundTrip,
+                                    public testing::WithParamInterface<AgainOnTheOldMachine> {};
+
+TEST_P(StartedAgainOnTheOldMachine, OpensOnStep1AndKeepsTheDeviceReadyUnlessACopyStarts) {
+    const AgainOnTheOldMachine& c = GetParam();
+    constexpr std::uint32_t kOldDiskDate = 3'300'000'000;
+    Disk().SetVolumeCreationDate(kOldDiskDate);
+    InstallKelmo(Disk(), Machine().Home());
+    CopyToDevice();
+    ASSERT_EQ(InstructionText(), texts::kCopyDone);
+    QuitWithNext();
+    ASSERT_TRUE(HasMarker());
+    if (c.earlierMark) {
+        std::string mark = ContentsOf(TransferPath(kTransferMark));
+        mark.replace(0, mark.find('\n'),
+                     "Machine/Macintosh HD:" + std::to_string(kOldDiskDate) +
+                         ":Macintosh HD:Users:taro:");
+        device.File(std::string("temp/") + kTransferMark, mark);
+    }
+    ScopedEnvironment account;
+    if (c.anotherAccount) {
+        Disk().Folder("Users/hanako/Documents");
+        account.Set("HOME", DiskPath("Users/hanako"));
+    }
+    wizard.reset();
+    wizard = Window1::Instance();
+
+    EXPECT_EQ(wizard->PagePanel1->Value(), 0);
+    EXPECT_EQ(wizard->pPastePhase, Window1::kCopySide);
+    if (c.then == AgainOnTheOldMachine::kQuit) {
+        Quit();
+    } else {
+        GatherByDevice();
+        GoToCopyStep();
+        StartCopy();
+        if (c.then == AgainOnTheOldMachine::kStoppedCopy) {
+            WaitForStatus(*wizard->StaticText21);
+            wizard->PushButton5->Push();
+        }
+        WaitForRunEnd();
+        if (c.then == AgainOnTheOldMachine::kStoppedCopy) {
+            ASSERT_EQ(InstructionText(), texts::kCopyStopped);
+            AnswerQuitQuestion(true);
+            Quit();
+        } else {
+            ASSERT_EQ(InstructionText(), texts::kCopyDone);
+            QuitWithNext();
+        }
+    }
+    EXPECT_EQ(HasMarker(), c.markedAfter);
+    EXPECT_EQ(HasMarker(kSecondBundle), c.markedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartedAgainOnTheOldMachine,
+    testing::Values(
+        AgainOnTheOldMachine{"QuitAtOnce", false, false, AgainOnTheOldMachine::kQuit, true},
+        AgainOnTheOldMachine{"AnotherAccount", true, false, AgainOnTheOldMachine::kQuit, true},
+        AgainOnTheOldMachine{"AnotherAccountEarlierMark", true, true, AgainOnTheOldMachine::kQuit,
+                             true},
+        AgainOnTheOldMachine{"SecondCopyStopped", false, false, AgainOnTheOldMachine::kStoppedCopy,
+                             false},
+        AgainOnTheOldMachine{"SecondCopyFinished", false, false,
+                             AgainOnTheOldMachine::kFinishedCopy, true}),
+    [](const testing::TestParamInfo<AgainOnTheOldMachine>& info) { return info.param.name; });
+
+// Start-up disks that keep no creation date (their file system reports the
+// Unix epoch) can't be told apart: no machine is recorded, and the new
+// machine's paste goes ahead although its disk has the old one's name.
+TEST_F(RoundTrip, DisksWithoutACreationDateRefuseNoPaste) {
+    constexpr std::uint32_t kUnixEpoch = 2'082'844'800;
+    Disk().SetVolumeCreationDate(kUnixEpoch);
+    InstallKelmo(Disk(), Machine().Home());
+    CopyToDevice();
+    ASSERT_EQ(InstructionText(), texts::kCopyDone);
+    QuitWithNext();
+    EXPECT_EQ(RecordedMachine(device.Item("temp")), String(""));
+
+    StartAgainOnNewMachine(kUnixEpoch);
+    ASSERT_EQ(wizard->PagePanel1->Value(), 3);
+    wizard->RadioButton5->SetValue(true);
+    PressPaste();
+    EXPECT_EQ(InstructionText(), texts::kPasteDone);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST(TransferRecord, KeepsEveryNameWholeThroughTheMark) {
     for (const auto& name : names)
         written.Add("Doc", String(name));
     written.Add("Pref", String("Kelmo初期設定"));
-    written.SetMachine("Macintosh HD:3029529600:/Users/taro\nsan");
+    written.SetMachine("Macintosh\nHD:3029529600");
     ASSERT_TRUE(written.Write(folder).Succeeded());
     ASSERT_TRUE(HasTransferMark(folder));
 
@@ -35,7 +35,7 @@ TEST(TransferRecord, KeepsEveryNameWholeThroughTheMark) {
     ASSERT_EQ(read.NamesIn("Pref").size(), 1u);
     EXPECT_EQ(read.NamesIn("Pref")[0], String("Kelmo初期設定"));
     EXPECT_TRUE(read.NamesIn("App").empty());
-    EXPECT_EQ(RecordedMachine(folder), String("Macintosh HD:3029529600:/Users/taro\nsan"));
+    EXPECT_EQ(RecordedMachine(folder), String("Macintosh\nHD:3029529600"));
 }
 
 TEST(TransferRecord, AMarkThatCantBeWrittenWholeLeavesTheLastOne) {

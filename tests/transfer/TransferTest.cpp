@@ -123,10 +123,11 @@ void TransferTest::QuitWithNext() {
     ASSERT_EQ(QuitCount(), quitsBefore + 1) << "the wizard did not quit";
 }
 
-void TransferTest::StartAgainOnNewMachine() {
+void TransferTest::StartAgainOnNewMachine(std::uint32_t diskDate) {
     ASSERT_TRUE(wizard->IsClosed()) << "the assistant still runs";
     wizard.reset();
     newMachine_ = std::make_unique<FakeMachine>("hanako");
+    newMachine_->StartupDisk().SetVolumeCreationDate(diskDate);
     wizard = Window1::Instance();
 }
 

@@ -6,6 +6,7 @@
 // the steps a user takes through the wizard's own buttons. Every wait runs
 // the event loop with a time limit.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,6 +108,8 @@ protected:
     static constexpr const char* kSecondBundle = "DRAVO Migration Assistant copy.app";
     // The file by which the copy marks the transfer folder as its own.
     static constexpr const char* kTransferMark = ".dravo-transfer";
+    // When the new machine's start-up disk was made, in seconds since 1904.
+    static constexpr std::uint32_t kNewDiskDate = 3'700'000'000;
 
     // What an alert showed, and how often one was shown.
     struct ShownAlert {
@@ -149,8 +152,10 @@ protected:
     void CopyToDevice();
     // Next, which reads "終了" after a copy: the wizard quits through its guard.
     void QuitWithNext();
-    // The assistant started again from the device, on a new machine.
-    void StartAgainOnNewMachine();
+    // The assistant started again from the device, on a new machine: its
+    // start-up disk has the old one's name, and was made at diskDate
+    // (seconds since 1904).
+    void StartAgainOnNewMachine(std::uint32_t diskDate = kNewDiskDate);
     void WaitForRunEnd();
     void WaitForStatus(const StaticText& statusLine);
     void WaitUntil(const std::function<bool()>& done);
