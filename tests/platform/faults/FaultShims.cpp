@@ -4,7 +4,8 @@
 // program that takes a name the moment a replace has set its entry aside
 // (NOSWAP_TAKE_THE_PLACE: with an empty file, or with an empty folder when
 // it is "folder"), or a device that fails to read a folder
-// (FAULT_LISTING_FAILS).
+// (FAULT_LISTING_FAILS: at once, or once some entries are read when it is
+// "halfway").
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -54,7 +55,9 @@ extern "C" int renameat(int fromFolder, const char* from, int toFolder, const ch
 }
 
 extern "C" ssize_t getdents64(int folder, void* buffer, size_t size) {
-    if (std::getenv("FAULT_LISTING_FAILS") != nullptr) {
+    const char* failing = std::getenv("FAULT_LISTING_FAILS");
+    if (failing != nullptr &&
+        (std::strcmp(failing, "halfway") != 0 || lseek(folder, 0, SEEK_CUR) != 0)) {
         errno = EIO;
         return -1;
     }
