@@ -25,6 +25,7 @@ std::set<std::string> RecordedPaths(const FolderItem& subFolder, const std::vect
         const FolderItem entry = subFolder.Child(name);
         if (entry != Nil)
             paths.insert(entry.AbsolutePath().Bytes());
+        coop::YieldToNextThread();
     }
     return paths;
 }
@@ -91,8 +92,10 @@ bool Thread1::PasteSubFolder(const FolderItem& subFolder, const String& name,
                              const FolderItem& destination, std::int32_t& count) {
     const std::vector<String> names = pRecord.NamesIn(name);
     if (subFolder == Nil || !subFolder.Exists()) {
-        for (const String& recorded : names)
+        for (const String& recorded : names) {
             pFailures.Add(recorded, MissingReason(subFolder));
+            coop::YieldToNextThread();
+        }
         return false;
     }
     if (ReportedUnreadable(subFolder, pFailures))
@@ -125,6 +128,7 @@ bool Thread1::PasteSubFolder(const FolderItem& subFolder, const String& name,
         const FolderItem entry = subFolder.Child(recordedName);
         if (entry == Nil || !entry.Exists())
             pFailures.Add(recordedName, MissingReason(entry == Nil ? subFolder : entry));
+        coop::YieldToNextThread();
     }
     return false;
 }

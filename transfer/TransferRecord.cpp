@@ -10,8 +10,10 @@
 namespace {
 
 constexpr const char* kMarkName = ".dravo-transfer";
-// Far above what a copy of a whole Mac writes: a larger mark is no mark of ours.
+// Far above what a copy of a whole Mac writes, which records some hundreds of
+// entries: a larger mark is no mark of ours.
 constexpr std::size_t kMarkLimit = 16 * 1024 * 1024;
+constexpr std::size_t kEntryLimit = 10000;
 // The key of the line that names the machine; never a sub-folder's name.
 constexpr const char* kMachineKey = "Machine";
 
@@ -76,9 +78,11 @@ void TransferRecord::Add(const String& subFolder, const String& name) {
 
 std::vector<String> TransferRecord::NamesIn(const String& subFolder) const {
     std::vector<String> names;
-    for (const auto& [folder, name] : entries_)
+    for (const auto& [folder, name] : entries_) {
         if (folder == subFolder)
             names.push_back(name);
+        coop::YieldToNextThread();
+    }
     return names;
 }
 
@@ -117,13 +121,14 @@ Outcome TransferRecord::Read(const FolderItem& transferFolder) {
 }
 
 Outcome TransferRecord::ReadLines(TextInputStream& stream, const FolderItem& mark) {
+    const Outcome tooLarge =
+        Outcome::Failure("「" + mark.AbsolutePath() + "」：ファイルが大きすぎるので読めません。");
     std::size_t bytesRead = 0;
     while (!stream.EndOfFile()) {
         const std::string line = stream.ReadLine().ToUTF8();
         bytesRead += line.size() + 1;
         if (bytesRead > kMarkLimit)
-            return Outcome::Failure("「" + mark.AbsolutePath() +
-                                    "」：ファイルが大きすぎるので読めません。");
+            return tooLarge;
         const auto slash = line.find('/');
         if (slash != std::string::npos) {
             const String key(line.substr(0, slash));
@@ -133,6 +138,9 @@ Outcome TransferRecord::ReadLines(TextInputStream& stream, const FolderItem& mar
             else
                 Add(key, value);
         }
+        // Reading stops there: every entry costs the paste a look-up.
+        if (entries_.size() > kEntryLimit)
+            return tooLarge;
         // A long mark takes a while: the windows go on meanwhile.
         coop::YieldToNextThread();
     }

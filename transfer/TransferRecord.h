@@ -25,7 +25,7 @@ public:
     Outcome Write(const FolderItem& transferFolder) const;
     // Takes the entries that the transfer folder's mark records; nothing for
     // an unmarked folder. A failure when the mark can't be read to its end or
-    // is larger than any copy writes.
+    // is larger, in bytes or in entries, than any copy writes.
     Outcome Read(const FolderItem& transferFolder);
 
 private:

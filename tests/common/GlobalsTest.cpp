@@ -268,16 +268,19 @@ private:
 TEST_F(GlobalsGuiTest, DeletionNeverFollowsAFolderSwappedForALinkMeanwhile) {
     FakeMacDisk disk;
     for (int i = 0; i < 20; ++i) {
-        disk.File("temp/Doc/" + std::to_string(i), "copy");
-        disk.File("outside/" + std::to_string(i), "precious");
+        disk.File("temp/Doc/" + std::to_string(i) + "/Letter", "copy");
+        disk.File("outside/" + std::to_string(i) + "/Letter", "precious");
+        chmod(disk.Path("outside/" + std::to_string(i)).c_str(), 0750);
     }
+    const auto before = SnapshotOf(disk.Path("outside"));
     auto done = std::make_shared<int>(0);
     std::make_shared<Deleter>(disk.Item("temp"), done)->Run();
     // Another user swaps the folder being emptied for a link to their own.
     std::make_shared<Swapper>(disk.Path("temp/Doc"), disk.Path("outside"))->Run();
 
     ASSERT_TRUE(RunEventLoopUntil([&] { return *done == 1; }, 5000));
-    EXPECT_EQ(NamesIn(disk.Path("outside")).size(), 20u);
+    // Neither their entries nor the rights on them.
+    EXPECT_EQ(SnapshotOf(disk.Path("outside")), before);
 }
 
 TEST_F(GlobalsGuiTest, WaitReturnsAfterTheTimeWhileOtherThreadsRun) {

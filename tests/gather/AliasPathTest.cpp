@@ -6,6 +6,7 @@
 
 #include "platform/alias/MacMemory.h"
 #include "platform/files/GetFolderItem.h"
+#include "platform/files/SameNamedVolumes.h"
 #include "platform/files/Volumes.h"
 #include "platform/gui/ModalScript.h"
 #include "tests/support/FakeMachine.h"
@@ -167,6 +168,7 @@ struct SameNameCase {
     std::uint32_t oldDiskDate = kOldDiskDate;
     Storage oldDateKept = Storage::AppleDouble; // ExtendedAttribute: by netatalk
     int resolvedBefore = -1; // the picker's choice when the record was found before; -1 never
+    int placesKeptAfter = 0; // places found elsewhere after the record, before its Mac path is read
 };
 
 void PrintTo(const SameNameCase& value, std::ostream* out) {
@@ -203,6 +205,8 @@ TEST_P(SameNamedDisks, TheRecordsDiskKeepsItsPlaceThroughItsMacPath) {
 
     const String path = AliasPath::gAbsPath_dc(Record(fields), false);
     SetPreferredVolume(FolderItem());
+    for (int i = 0; i < c.placesKeptAfter; ++i)
+        files::KeepPlaceOnVolume(machine_.StartupDisk().Path("Elsewhere/" + std::to_string(i)));
 
     if (foundOn.empty()) {
         EXPECT_TRUE(path.IsEmpty());
@@ -227,5 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  kOldDiskDate, Storage::ExtendedAttribute},
                     SameNameCase{"SharedDateTakesThePicker", kNewDiskDate, 2, "old", kNewDiskDate},
                     SameNameCase{"SharedDateLeadsTheMacPathToTheDiskFoundLast", kNewDiskDate, 2,
-                                 "old", kNewDiskDate, Storage::AppleDouble, 0}),
+                                 "old", kNewDiskDate, Storage::AppleDouble, 0},
+                    // Past the bound the oldest place goes: the path falls back to the first disk.
+                    SameNameCase{"PlaceForgottenOncePastTheBound", kNewDiskDate, 2, "new",
+                                 kNewDiskDate, Storage::AppleDouble, -1, 64}),
     [](const testing::TestParamInfo<SameNameCase>& info) { return info.param.name; });

@@ -238,25 +238,59 @@ INSTANTIATE_TEST_SUITE_P(
                             d.File("temp/Letters/Draft", "mine");
                             d.Folder("temp/Photos");
                         }},
+        ForeignTempCase{"FourFoldersOfTheirOwn",
+                        [](FakeMacDisk& d) {
+                            d.File("temp/Letters/Draft", "mine");
+                            for (const char* name : {"Photos", "Music", "Work"})
+                                d.Folder(std::string("temp/") + name);
+                        }},
+        // Only the Finder's files of that name are the Finder's.
+        ForeignTempCase{"DSStoreFolderBesideTheSubFolders",
+                        [](FakeMacDisk& d) {
+                            EverySubFolder(d);
+                            d.File("temp/.DS_Store/Notes", "mine");
+                        }},
         ForeignTempCase{"Unreadable", EverySubFolder, true}),
     [](const testing::TestParamInfo<ForeignTempCase>& info) { return info.param.name; });
 
-// An earlier version's transfer folder, without the mark, as a Mac's Finder leaves it.
-TEST_F(DeviceCopy, AnUnmarkedTransferFolderThatTheFinderOpenedIsEmptied) {
-    EverySubFolder(device);
-    device.File("temp/Doc/Old Plan", "an earlier copy");
-    device.File("temp/.DS_Store", "view");
-    device.File("temp/.localized");
-    device.TypedFile("temp/App/Old", "Tkmo", "qWt5", Storage::AppleDouble);
-    device.SetFinderInfo("temp/Doc", "", "", 0, Storage::AppleDouble);
+// A "temp" without the mark that the assistant made: an earlier version's,
+// as a Mac's Finder leaves it, or one that a run stopped short of marking.
+struct OwnTempCase {
+    const char* name;
+    void (*make)(FakeMacDisk& device);
+};
+
+void PrintTo(const OwnTempCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class UnmarkedOwnTemp : public DeviceCopy, public testing::WithParamInterface<OwnTempCase> {};
+
+TEST_P(UnmarkedOwnTemp, IsEmptiedAndUsed) {
+    GetParam().make(device);
     GatherByDevice();
     GoToCopyStep();
     PressCopy();
 
     ExpectCompleted();
-    EXPECT_FALSE(device.Item("temp/Doc/Old Plan").Exists());
-    EXPECT_FALSE(device.Item("temp/.DS_Store").Exists());
+    EXPECT_EQ(NamesIn(TransferPath()), (Names{kTransferMark, "AS", "App", "Pref"}));
+    EXPECT_EQ(NamesIn(TransferPath("App")), (Names{"Kelmo", "Tessaro"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Device, UnmarkedOwnTemp,
+    testing::Values(OwnTempCase{"OpenedByTheFinder",
+                                [](FakeMacDisk& d) {
+                                    EverySubFolder(d);
+                                    d.File("temp/Doc/Old Plan", "an earlier copy");
+                                    d.File("temp/.DS_Store", "view");
+                                    d.File("temp/.localized");
+                                    d.TypedFile("temp/App/Old", "Tkmo", "qWt5",
+                                                Storage::AppleDouble);
+                                    d.SetFinderInfo("temp/Doc", "", "", 0, Storage::AppleDouble);
+                                }},
+                    OwnTempCase{"Emptied", [](FakeMacDisk& d) { d.Folder("temp"); }}),
+    [](const testing::TestParamInfo<OwnTempCase>& info) { return info.param.name; });
 
 TEST_F(DeviceCopy, StatusLineNamesTheItemBeingCopied) {
     GatherByDevice();

@@ -259,7 +259,7 @@ TEST_F(NetworkCopy, KeptEntriesOfTheNewMacAreNoneThatTheRunMade) {
 struct LinkedItemCase {
     const char* name;
     const char* target;
-    bool arrives;
+    const char* failure; // nullptr: the item arrives
 };
 
 void PrintTo(const LinkedItemCase& value, std::ostream* out) {
@@ -276,27 +276,32 @@ TEST_P(NetLinkedItem, IsWhatItPointsToOnTheOldDiskOrANamedFailure) {
     Disk().File(Home("Library/Preferences/Kelmo初期設定/mine"), "the new Mac's");
     GatherFromOldDisk();
     ChooseReplace(true);
-    if (!GetParam().arrives)
+    if (GetParam().failure != nullptr)
         ExpectCaution();
     PressCopy();
 
     const std::string copy = DiskPath(Home("Library/Preferences/Kelmo初期設定"));
-    if (GetParam().arrives) {
+    if (GetParam().failure == nullptr) {
         EXPECT_EQ(InstructionText(), texts::kNetDone);
         EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(copy)));
         ExpectCopied("Sync/Kelmo初期設定", Home("Library/Preferences/Kelmo初期設定"));
     } else {
         EXPECT_EQ(caution.explanation, "Kelmo初期設定\n\n原因：「" + old->Path(preferences) +
-                                           "」：リンク先が、このディスクの外にあります。");
+                                           "」：" + GetParam().failure);
         EXPECT_EQ(ContentsOf(copy + "/mine"), "the new Mac's");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, NetLinkedItem,
-    testing::Values(LinkedItemCase{"AbsoluteOnTheOldMac", "/Sync/Kelmo初期設定", true},
-                    LinkedItemCase{"Relative", "../../../../Sync/Kelmo初期設定", true},
-                    LinkedItemCase{"OutOfTheOldDisk", "../../../../../Sync/Kelmo初期設定", false}),
+    testing::Values(LinkedItemCase{"AbsoluteOnTheOldMac", "/Sync/Kelmo初期設定", nullptr},
+                    LinkedItemCase{"Relative", "../../../../Sync/Kelmo初期設定", nullptr},
+                    LinkedItemCase{"OutOfTheOldDisk", "../../../../../Sync/Kelmo初期設定",
+                                   "リンク先が、このディスクの外にあります。"},
+                    // A copy that never ends otherwise.
+                    LinkedItemCase{"InACircleOnTheOldMac",
+                                   "/Users/hanako/Library/Preferences/Kelmo初期設定",
+                                   "シンボリックリンクをたどれません。"}),
     [](const testing::TestParamInfo<LinkedItemCase>& info) { return info.param.name; });
 
 } // namespace

@@ -89,11 +89,24 @@ TEST(TransferRecord, AMarkWithALineLongerThanAnyNameIsAFailureNotACutShortList) 
     EXPECT_TRUE(read.NamesIn("Doc").empty());
 }
 
-TEST(TransferRecord, AMarkLargerThanAnyCopyWritesIsAFailureNamingIt) {
+// A mark larger than any copy writes, in bytes or in entries (a copy records hundreds).
+struct LargeMarkCase {
+    const char* name;
+    std::size_t entries;
+    std::size_t nameLength;
+};
+
+void PrintTo(const LargeMarkCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class LargeMark : public testing::TestWithParam<LargeMarkCase> {};
+
+TEST_P(LargeMark, IsAFailureNamingIt) {
     FakeMacDisk device;
     std::string lines;
-    for (int i = 0; lines.size() <= 16 * 1024 * 1024; ++i)
-        lines += "Doc/Letter " + std::to_string(i) + "\n";
+    for (std::size_t i = 0; i < GetParam().entries; ++i)
+        lines += "Doc/" + std::string(GetParam().nameLength, 'L') + std::to_string(i) + "\n";
     device.File("temp/.dravo-transfer", lines);
 
     TransferRecord read;
@@ -102,5 +115,12 @@ TEST(TransferRecord, AMarkLargerThanAnyCopyWritesIsAFailureNamingIt) {
                                              "」：ファイルが大きすぎるので読めません。");
     EXPECT_TRUE(read.NamesIn("Doc").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Bounds, LargeMark,
+                         testing::Values(LargeMarkCase{"Bytes", 5 * 1000, 4000},
+                                         LargeMarkCase{"Entries", 20 * 1000, 8}),
+                         [](const testing::TestParamInfo<LargeMarkCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

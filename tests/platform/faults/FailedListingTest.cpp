@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/files/FolderItem.h"
@@ -12,7 +13,10 @@
 
 namespace {
 
-TEST(FailedListing, IsAFailureAndIsReadAgainOnceTheCausePasses) {
+// The device fails at once, or once it has given some of the entries.
+class FailedListing : public testing::TestWithParam<const char*> {};
+
+TEST_P(FailedListing, IsAFailureKeepingNoEntryAndIsReadAgainOnceTheCausePasses) {
     FakeMacDisk disk;
     disk.File("Doc/Plan");
     disk.File("Doc/Letter");
@@ -21,12 +25,17 @@ TEST(FailedListing, IsAFailureAndIsReadAgainOnceTheCausePasses) {
     const FolderItem folder = disk.Item("Doc");
     {
         ScopedEnvironment failing;
-        failing.Set("FAULT_LISTING_FAILS", "1");
+        failing.Set("FAULT_LISTING_FAILS", GetParam());
         EXPECT_EQ(folder.Count(), 0);
         EXPECT_NE(folder.ListingError(), "");
     }
     EXPECT_EQ(folder.Count(), 2);
     EXPECT_EQ(folder.ListingError(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, FailedListing, testing::Values("atonce", "halfway"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "halfway" ? "HalfWay" : "AtOnce";
+                         });
 
 } // namespace

@@ -2,13 +2,16 @@
 // calls: a file system that can't swap two entries in one step, as many
 // can't, and, when a test asks for it by an environment variable, another
 // program that takes a name the moment a replace has set its entry aside
-// (NOSWAP_TAKE_THE_PLACE), or a device that fails to read a folder
-// (FAULT_LISTING_FAILS).
+// (NOSWAP_TAKE_THE_PLACE: with an empty file, or with an empty folder when
+// it is "folder"), or a device that fails to read a folder
+// (FAULT_LISTING_FAILS: at once, or once some entries are read when it is
+// "halfway").
 
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,17 +41,23 @@ extern "C" int renameat(int fromFolder, const char* from, int toFolder, const ch
     using Renameat = int (*)(int, const char*, int, const char*);
     static const auto next = Next<Renameat>("renameat");
     const int result = next(fromFolder, from, toFolder, to);
-    if (result == 0 && std::getenv("NOSWAP_TAKE_THE_PLACE") != nullptr &&
-        std::strcmp(to, ".dravo-aside-entry") == 0) {
-        const int intruder = openat(fromFolder, from, O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (intruder >= 0)
-            close(intruder);
+    const char* intruder = std::getenv("NOSWAP_TAKE_THE_PLACE");
+    if (result == 0 && intruder != nullptr && std::strcmp(to, ".dravo-aside-entry") == 0) {
+        if (std::strcmp(intruder, "folder") == 0) {
+            mkdirat(fromFolder, from, 0755);
+        } else {
+            const int file = openat(fromFolder, from, O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (file >= 0)
+                close(file);
+        }
     }
     return result;
 }
 
 extern "C" ssize_t getdents64(int folder, void* buffer, size_t size) {
-    if (std::getenv("FAULT_LISTING_FAILS") != nullptr) {
+    const char* failing = std::getenv("FAULT_LISTING_FAILS");
+    if (failing != nullptr &&
+        (std::strcmp(failing, "halfway") != 0 || lseek(folder, 0, SEEK_CUR) != 0)) {
         errno = EIO;
         return -1;
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/work/SafeReplace.h"
@@ -38,11 +39,15 @@ TEST_F(NoSwapReplace, TheOldEntryStepsAsideAndGoesOnceTheCopyIsInPlace) {
     EXPECT_EQ(NamesIn(disk.Path("Docs")), std::vector<std::string>{"Kelmo"});
 }
 
-TEST_F(NoSwapReplace, AnOldEntryThatCantBePutBackIsKeptAndNamed) {
+// What the other program puts in the place: an empty file, or an empty
+// folder, which a plain rename of a folder would take.
+class PlaceTaken : public NoSwapReplace, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PlaceTaken, TheNewEntryNeverTakesItAndTheOldOneIsKeptAndNamed) {
     disk.File("Docs/Kelmo/Plan", "old");
     disk.File("new/Kelmo/Plan", "new");
     ScopedEnvironment intruder;
-    intruder.Set("NOSWAP_TAKE_THE_PLACE", "1");
+    intruder.Set("NOSWAP_TAKE_THE_PLACE", GetParam());
 
     EXPECT_FALSE(Replace());
 
@@ -53,7 +58,12 @@ TEST_F(NoSwapReplace, AnOldEntryThatCantBePutBackIsKeptAndNamed) {
     const auto start = from + lead.size();
     const std::string kept = error.substr(start, error.find("」", start) - start);
     EXPECT_EQ(ContentsOf(kept + "/Plan"), "old") << error;
-    EXPECT_EQ(ContentsOf(disk.Path("Docs/Kelmo")), "");
+    EXPECT_TRUE(std::filesystem::is_empty(disk.Path("Docs/Kelmo")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Intruders, PlaceTaken, testing::Values("file", "folder"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "folder" ? "EmptyFolder" : "File";
+                         });
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/files/ExtendedAttributes.h"
 #include "platform/files/FolderItem.h"
+#include "platform/files/TestSeams.h"
 #include "tests/support/FakeMacDisk.h"
 #include "tests/support/FileFacts.h"
 #include "tests/support/ScopedFileSizeLimit.h"
@@ -14,6 +15,7 @@
 #include <sys/sysmacros.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -168,19 +170,57 @@ TEST_F(CopyFileTo, IsSeenAtOnceByTheDestinationsListing) {
     EXPECT_EQ(to.Count(), 2);
 }
 
-TEST_F(CopyFileTo, LeavesAnEntryOfTheSameNameUntouchedAndSaysWhy) {
-    disk.File("From/Solvane/new", "new");
-    disk.File("To/Solvane/mine", "the user's own");
-    const FolderItem source = disk.Item("From/Solvane");
+// The user's entry of the item's name: there before the copy, or a file
+// saved in that place while the copy runs.
+struct SameNamedCase {
+    const char* label;
+    const char* item;       // in From
+    const char* itemFile;   // made in From for the item
+    const char* usersEntry; // in To
+    bool savedWhileCopying;
+};
 
-    EXPECT_FALSE(source.CopyFileTo(disk.Item("To")));
-
-    EXPECT_TRUE(Contains(source.LastError(), disk.Path("To/Solvane")));
-    EXPECT_TRUE(Contains(source.LastError(), "同じ名前のアイテムがすでにあります。"));
-    EXPECT_EQ(RawEntries(disk.Path("To")), (std::set<std::string>{"Solvane"}));
-    EXPECT_EQ(RawEntries(disk.Path("To/Solvane")), (std::set<std::string>{"mine"}));
-    EXPECT_EQ(ContentsOf(disk.Path("To/Solvane/mine")), "the user's own");
+void PrintTo(const SameNamedCase& value, std::ostream* out) {
+    *out << value.label;
 }
+
+std::string gUsersFile;
+void SaveUsersFile() {
+    if (fs::exists(gUsersFile))
+        return;
+    fs::create_directories(fs::path(gUsersFile).parent_path());
+    std::ofstream(gUsersFile) << "the user's own";
+}
+
+class SameNamedEntry : public CopyFileTo, public testing::WithParamInterface<SameNamedCase> {};
+
+TEST_P(SameNamedEntry, IsLeftUntouchedAndTheCopySaysWhy) {
+    const SameNamedCase& row = GetParam();
+    disk.File(std::string("From/") + row.itemFile, "new");
+    const std::string usersEntry = disk.Path(std::string("To/") + row.usersEntry);
+    gUsersFile = usersEntry;
+    if (row.savedWhileCopying)
+        files::seams::SetAfterCopyChunk(SaveUsersFile);
+    else
+        SaveUsersFile();
+    const FolderItem source = disk.Item(std::string("From/") + row.item);
+
+    const bool copied = source.CopyFileTo(disk.Item("To"));
+    files::seams::SetAfterCopyChunk(nullptr);
+
+    EXPECT_FALSE(copied);
+    EXPECT_TRUE(Contains(source.LastError(), disk.Path(std::string("To/") + row.item)));
+    EXPECT_TRUE(Contains(source.LastError(), "同じ名前のアイテムがすでにあります。"));
+    EXPECT_EQ(RawEntries(disk.Path("To")), (std::set<std::string>{row.item}));
+    EXPECT_EQ(ContentsOf(usersEntry), "the user's own");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, SameNamedEntry,
+    testing::Values(SameNamedCase{"FolderThereBefore", "Solvane", "Solvane/new", "Solvane/mine",
+                                  false},
+                    SameNamedCase{"FileSavedWhileTheCopyRuns", "Plan", "Plan", "Plan", true}),
+    [](const testing::TestParamInfo<SameNamedCase>& info) { return info.param.label; });
 
 class CopyIntoItself : public CopyFileTo, public testing::WithParamInterface<const char*> {};
 

@@ -7,6 +7,7 @@
 #include "tests/support/EndedProcess.h"
 #include "tests/support/FakeMacDisk.h"
 #include "tests/support/FileFacts.h"
+#include "tests/support/ScopedOrdinaryFileRights.h"
 #include "tests/support/TreeSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -44,7 +46,14 @@ Owner IdTakenByALaterProcess() {
     return owner;
 }
 
-enum class Aside { PlaceEmpty, ReplaceDone, PlaceTakenByAnother, Unreadable };
+enum class Aside {
+    PlaceEmpty,
+    ReplaceDone,
+    PlaceTakenByAnother,
+    FilePlaceTakenByANewerFile,
+    RecordUnreadable,
+    Unreadable,
+};
 
 struct ScratchCase {
     const char* name;
@@ -69,11 +78,11 @@ protected:
 
 TEST_P(StaleScratch, IsClearedOnlyWhenItsOwnerIsGoneAndPutsBackOnlyWhatItSetAside) {
     const ScratchCase& row = GetParam();
-    if (row.aside == Aside::Unreadable && geteuid() == 0)
-        GTEST_SKIP() << "root reads every folder";
     owner_ = row.owner();
     FakeMacDisk disk;
-    disk.File("Docs/Kelmo/Plan", "old");
+    // The entry set aside is the file "Kelmo" itself, or the folder that holds "Plan".
+    const bool fileAside = row.aside == Aside::FilePlaceTakenByANewerFile;
+    disk.File(fileAside ? "Docs/Kelmo" : "Docs/Kelmo/Plan", "old");
     disk.File("Docs/Tessaro", "the user's");
     disk.File("Docs/.dravo-copy-notes", "the user's");
     disk.File("Docs/.dravo-scratch-notes", "the user's");
@@ -94,23 +103,34 @@ TEST_P(StaleScratch, IsClearedOnlyWhenItsOwnerIsGoneAndPutsBackOnlyWhatItSetAsid
     }
     if (row.aside == Aside::PlaceTakenByAnother)
         disk.File("Docs/Kelmo/Plan", "another's");
+    if (fileAside)
+        disk.File("Docs/Kelmo", "newer");
+    if (row.aside == Aside::RecordUnreadable)
+        disk.File("Docs/" + aside + "/.dravo-aside-name", "no/name");
     if (row.aside == Aside::Unreadable)
         chmod(disk.Path("Docs/" + aside).c_str(), 0);
 
-    files::ClearStaleScratch(disk.Path("Docs"));
+    {
+        // Root would read the folder that can't be opened.
+        std::optional<ScopedOrdinaryFileRights> ordinary;
+        if (row.aside == Aside::Unreadable)
+            ordinary.emplace();
+        files::ClearStaleScratch(disk.Path("Docs"));
+    }
 
     Names expected{".dravo-copy-notes", ".dravo-scratch-notes", "Tessaro"};
     if (row.planAfter)
         expected.push_back("Kelmo");
     if (row.scratchStays)
         expected.insert(expected.end(), {halfCopy, aside});
-    else if (row.aside == Aside::PlaceTakenByAnother || row.aside == Aside::Unreadable)
+    else if (row.aside != Aside::PlaceEmpty && row.aside != Aside::ReplaceDone)
         expected.push_back(aside);
     std::sort(expected.begin(), expected.end());
     chmod(disk.Path("Docs/" + aside).c_str(), 0700);
     EXPECT_EQ(NamesIn(disk.Path("Docs")), expected);
     if (row.planAfter) {
-        EXPECT_EQ(ContentsOf(disk.Path("Docs/Kelmo/Plan")), row.planAfter);
+        EXPECT_EQ(ContentsOf(disk.Path(fileAside ? "Docs/Kelmo" : "Docs/Kelmo/Plan")),
+                  row.planAfter);
     }
 }
 
@@ -124,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScratchCase{"OwnerStillRunning", Running, Aside::PlaceEmpty, true, nullptr},
         ScratchCase{"PlaceTakenByAnother", EndedProcess, Aside::PlaceTakenByAnother, false,
                     "another's"},
+        ScratchCase{"FilePlaceTakenByANewerFile", EndedProcess, Aside::FilePlaceTakenByANewerFile,
+                    false, "newer"},
+        ScratchCase{"RecordThatCannotBeRead", EndedProcess, Aside::RecordUnreadable, false,
+                    nullptr},
         ScratchCase{"AsideThatCannotBeOpened", EndedProcess, Aside::Unreadable, false, nullptr}),
     [](const testing::TestParamInfo<ScratchCase>& info) { return info.param.name; });
 

@@ -27,6 +27,7 @@
 #include "platform/work/FileWork.h"
 #include "tests/support/FileFacts.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScopedRamDisk.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/gui/GuiTest.h"
 #include "tests/support/gui/LoopTicker.h"
@@ -135,18 +136,30 @@ double SteadySeconds() {
 }
 
 // The copy, asked to stop at the quit, ends at its next chunk and takes back
-// what it made.
-TEST(BackgroundWorkAtExit, AQuitInTheMiddleOfALongCopyEndsItWithinASecondLeavingNothing) {
+// what it made: the kernel's copy, or the copy through a buffer where the
+// kernel refuses one (from a disk of another kind, a RAM disk here).
+class QuitInALongCopy : public testing::TestWithParam<bool> {};
+
+TEST_P(QuitInALongCopy, EndsItWithinASecondLeavingNothing) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::optional<TemporaryFolder> folder;
+    std::optional<ScopedRamDisk> otherDisk;
     ScopedEnvironment environment;
     if (std::getenv(kSharedPathVariable) == nullptr) {
         folder.emplace();
         environment.Set(kSharedPathVariable, folder->Path());
         std::filesystem::create_directory(folder->Path("To"));
+        std::string movie = folder->Path("Movie");
+        if (GetParam()) {
+            otherDisk.emplace();
+            if (!otherDisk->Available())
+                GTEST_SKIP() << "no rights to mount a RAM disk";
+            movie = otherDisk->Path() + "/Movie";
+            std::filesystem::create_symlink(movie, folder->Path("Movie"));
+        }
         // Some thirty chunks: three seconds and more to copy whole.
-        std::ofstream(folder->Path("Movie")).close();
-        std::filesystem::resize_file(folder->Path("Movie"), 128LL << 20);
+        std::ofstream(movie).close();
+        std::filesystem::resize_file(movie, 128LL << 20);
     }
     const std::string shared = std::getenv(kSharedPathVariable);
     EXPECT_EXIT(
@@ -168,6 +181,11 @@ TEST(BackgroundWorkAtExit, AQuitInTheMiddleOfALongCopyEndsItWithinASecondLeaving
     EXPECT_LT(SteadySeconds() - std::stod(ContentsOf(shared + "/quit")), 1.0);
     EXPECT_TRUE(std::filesystem::is_empty(shared + "/To"));
 }
+
+INSTANTIATE_TEST_SUITE_P(BackgroundWorkAtExit, QuitInALongCopy, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "BufferCopy" : "KernelCopy";
+                         });
 
 TEST(BackgroundWorkAtExit, AJobBlockedBeyondReachHoldsTheProcessOnlyAFewSeconds) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

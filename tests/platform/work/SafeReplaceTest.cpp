@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -99,6 +101,20 @@ TEST_F(SafeReplace, FailedCopyLeavesTheOldEntryWholeAndNoTemporary) {
         std::string::npos)
         << error;
     EXPECT_EQ(Below(SnapshotOf(disk.Path("old"))), before);
+}
+
+TEST_F(SafeReplace, AnEntryLeftOutIsAFailureThatNamesIt) {
+    disk.File("new/Kelmo/Plan", "v2");
+    ASSERT_EQ(mkfifo(disk.Path("new/Kelmo/pipe").c_str(), 0600), 0);
+    OldFolder(disk);
+
+    EXPECT_FALSE(Replace("old/Kelmo", "new/Kelmo"));
+    EXPECT_NE(error.find("「" + disk.Path("new/Kelmo/pipe") +
+                         "」：デバイスファイル、パイプ、ソケットはコピーしません。"),
+              std::string::npos)
+        << error;
+    // The rest of the copy is in place.
+    EXPECT_EQ(ContentsOf(disk.Path("old/Kelmo/Plan")), "v2");
 }
 
 TEST_F(SafeReplace, RefusesTheSourceItselfReachedByAnotherPath) {
