@@ -239,11 +239,18 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+void ListModel::SetUnheadedName(const String& name) {
+    unheadedName_ = name;
+    if (ShownColumnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, ShownColumnCount() - 1);
+}
+
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ShownColumnCount())
         return {};
-    return ToQString(Heading(shownColumns_[section]));
+    const String heading = Heading(shownColumns_[section]);
+    return ToQString(heading.IsEmpty() ? unheadedName_ : heading);
 }
 
 bool ListModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -43,6 +43,9 @@ public:
     // The heading that screen readers give the column; none by default.
     String Heading(int column) const;
     void SetHeading(int column, const String& heading);
+    // What a screen reader hears for a column without a heading: the list's
+    // own name, never an empty heading.
+    void SetUnheadedName(const String& name);
 
     // nullptr when the column is out of range or the cell was never written.
     const ListCell* Cell(const ListRow* row, int column) const;
@@ -79,4 +82,5 @@ private:
     int columnCount_ = 1;
     std::vector<int> shownColumns_{0}; // the list's columns, by place in the view
     std::vector<String> headings_;     // by the list's column
+    String unheadedName_;
 };

@@ -315,6 +315,13 @@ void Listbox::SetHierarchical(bool hierarchical) {
 void Listbox::SetHasHeading(bool hasHeading) {
     hasHeading_ = hasHeading;
     view_->setHeaderHidden(!hasHeading);
+    ApplyAccessibleTexts();
+}
+
+// A list without headings names its column as the list is named.
+void Listbox::ApplyAccessibleTexts() {
+    Control::ApplyAccessibleTexts();
+    model_->SetUnheadedName(hasHeading_ ? String() : AccessibleName());
 }
 
 void Listbox::SetTextSize(double points) {

@@ -99,6 +99,9 @@ public:
     std::function<bool(Graphics& g, int row, int column)> OnCellBackgroundPaint;
     std::function<void()> OnChange;
 
+protected:
+    void ApplyAccessibleTexts() override;
+
 private:
     // A running OnExpandRow: the row it fills (nullptr once that row is
     // gone) and the cooperative thread that raised it.

@@ -139,9 +139,12 @@ TEST_F(PickerTest, AScreenReaderHearsADialogWithNamedListsAndEscapeCancels) {
     auto picker = Window3::Instance();
     AccessibleFacts window;
     std::vector<std::string> lists;
+    std::vector<std::string> headings;
     ModalScript::Push([&](Modal& modal) {
         window = AccessibleOf(*modal.window);
         lists = {AccessibleOf(*picker->Listbox1).name, AccessibleOf(*picker->Listbox2).name};
+        headings = AccessibleHeadings(*picker->Listbox1);
+        headings.push_back(AccessibleHeadings(*picker->Listbox2).at(0));
         picker->Listbox1->SetListIndex(kOldMacRow);
         picker->Listbox2->SetListIndex(0);
         PressKey(*picker->Listbox2, Key::Escape);
@@ -154,6 +157,7 @@ TEST_F(PickerTest, AScreenReaderHearsADialogWithNamedListsAndEscapeCancels) {
     EXPECT_EQ(picker->Title().ToUTF8(), "Untitled");
     EXPECT_EQ(lists, (std::vector<std::string>{"旧マシンのディスクを選択してください。",
                                                "ユーザを選択してください。"}));
+    EXPECT_EQ(headings, lists);
     EXPECT_FALSE(picker->Visible());
     EXPECT_EQ(picker->pVolNo, -1);
     EXPECT_TRUE(picker->pUser.IsEmpty());
