@@ -65,6 +65,7 @@ void Window1::Layout() {
 
 void Window1::CreateControls() {
     _CreateControls0();
+    OrderTabsByPlace();
 }
 
 void Window1::_CreateControls0() {

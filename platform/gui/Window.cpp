@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -282,6 +283,18 @@ void Window::Close() {
 
 bool Window::CancelClose(bool appQuitting) {
     return GuardedAnswer<bool>([&] { return Event_CancelClose(appQuitting); }, true);
+}
+
+void Window::OrderTabsByPlace() {
+    std::vector<const Control*> order;
+    for (const auto& control : controls_)
+        if (control->Widget())
+            order.push_back(control.get());
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+        return std::pair(a->Top(), a->Left()) < std::pair(b->Top(), b->Left());
+    });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
 }
 
 Control* Window::FindControl(std::string_view name) const {

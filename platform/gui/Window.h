@@ -138,6 +138,10 @@ protected:
     // handled; else Return and Enter press the default button.
     virtual bool Event_KeyDown(const String& /*key*/) { return false; }
 
+    // Tab goes through the controls top to bottom, left to right, rather
+    // than in the order they were made.
+    void OrderTabsByPlace();
+
 private:
     friend class Control;
     friend class WindowFrame;

@@ -200,6 +200,16 @@ TEST_F(WindowTest, ReturnPressesTheDefaultButton) {
     EXPECT_EQ(pressed, 1);
 }
 
+TEST_F(WindowTest, ReturnPressesTheFocusedButtonThoughItIsNotTheDefault) {
+    auto window = PagedWindow::Instance();
+    window->log.clear();
+
+    FocusOn(*window->Next);
+    PressKey(*window->Next, Key::Return);
+
+    EXPECT_THAT(window->log, ElementsAre("Next"));
+}
+
 class KeyWindow : public ButtonWindow {
 public:
     std::vector<std::string> keys;
