@@ -72,6 +72,9 @@ public:
     void SetContentSize(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // The smallest size the user can resize the window to; for a window that
+    // is not resizable, the height it may be shortened to on a screen too
+    // small to show it beside another (the controls follow their locks).
     void SetMinimumSize(int width, int height);
     void SetMaximumSize(int width, int height);
     void SetFrame(int frameType);
@@ -155,8 +158,6 @@ private:
     void ApplySize();
     void CloseBoxPressed();
     void PlaceBesideOpenWindows();
-    // The right edge of the rightmost push button, in window coordinates.
-    int PushButtonsRight() const;
     void MousePressed(int x, int y);
     // True when the key was handled.
     bool KeyPressed(const String& key);
