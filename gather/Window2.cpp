@@ -16,8 +16,9 @@ constexpr int kItemListFrame = 10;
 
 void Window2::Layout() {
     SetContentSize(360, 446);
-    // On a screen too small to show it beside the wizard, it may be this much
-    // shorter rather than cover the wizard's buttons: the list gives the rows.
+    // On a screen too small to show it beside the wizard it may be shortened
+    // to this height, the list showing fewer rows, rather than cover the
+    // wizard's buttons.
     SetMinimumSize(360, 300);
     SetFrame(kItemListFrame);
     SetTitle("Untitled");
