@@ -92,7 +92,7 @@ void gWait(double ms) {
 
 int gCautionDlg(Window* parent, bool beep, int buttons, const String& alternate,
                 const String& cancel, const String& action, const String& message,
-                const String& explanation) {
+                const String& explanation, EscapeAnswers escape) {
     MessageDialog dialog;
     if (beep)
         Beep();
@@ -106,6 +106,7 @@ int gCautionDlg(Window* parent, bool beep, int buttons, const String& alternate,
         dialog.CancelButton().SetCaption(cancel);
     }
     dialog.ActionButton().SetCaption(action);
+    dialog.SetEscapePressesAction(escape == EscapeAnswers::Action);
     dialog.SetMessage(message);
     dialog.SetExplanation(explanation);
 

@@ -44,10 +44,14 @@ String gAbsPath_ex(const String& s);
 
 void gWait(double ms);
 
+// What Escape and the close box answer: the cancel button, or the action
+// button where that is the safe answer.
+enum class EscapeAnswers { Cancel, Action };
+
 // Returns 0 for the alternate button, 2 for the action button, 1 otherwise.
 int gCautionDlg(Window* parent, bool beep, int buttons, const String& alternate,
                 const String& cancel, const String& action, const String& message,
-                const String& explanation);
+                const String& explanation, EscapeAnswers escape = EscapeAnswers::Cancel);
 void gCautionDlg1(Window* parent, bool beep, const String& message, const String& explanation);
 
 // Deletes f and, when it is a folder, everything in it.

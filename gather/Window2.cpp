@@ -16,6 +16,10 @@ constexpr int kItemListFrame = 10;
 
 void Window2::Layout() {
     SetContentSize(360, 446);
+    // On a screen too small to show it beside the wizard it may be shortened
+    // to this height, the list showing fewer rows, rather than cover the
+    // wizard's buttons.
+    SetMinimumSize(360, 300);
     SetFrame(kItemListFrame);
     SetTitle("Untitled");
     SetAccessibleName("取得したアイテムの一覧");
@@ -40,17 +44,22 @@ void Window2::_CreateControls0() {
     Listbox1->SetHasHeading(false);
     Listbox1->SetTextSize(12);
     Listbox1->SetAccessibleName("取得したアイテム");
+    Listbox1->SetLockBottom(true);
 
     StaticText1 = Add<StaticText>("StaticText1", 35, 426, 321, 20);
     StaticText1->SetTextSize(11);
     StaticText1->SetMultiline(false);
     StaticText1->SetTextAlign(StaticText::Alignment::Left);
+    StaticText1->SetLockTop(false);
+    StaticText1->SetLockBottom(true);
 
     StaticText2 = Add<StaticText>("StaticText2", 80, 8, 100, 20);
     StaticText2->SetUnderline(true);
     StaticText2->SetTextSize(12);
 
     ProgressWheel1 = Add<ProgressWheel>("ProgressWheel1", 12, 426, 16, 16);
+    ProgressWheel1->SetLockTop(false);
+    ProgressWheel1->SetLockBottom(true);
 
     StaticText3 = Add<StaticText>("StaticText3", 270, 8, 50, 20);
     StaticText3->SetUnderline(true);

@@ -67,6 +67,7 @@ void Window1::Layout() {
 
 void Window1::CreateControls() {
     _CreateControls0();
+    OrderTabsByPlace();
 }
 
 void Window1::_CreateControls0() {

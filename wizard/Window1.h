@@ -152,4 +152,6 @@ private:
     bool pBack = false;      // Back was pressed; consumed by the STEP 2 entry
     std::int32_t pVolNo = 0; // the picker's volume; negative when it was cancelled
     String pUser;            // the picker's user folder name
+    // The method settled last was the device one: a cancelled picker gives it back.
+    bool pDeviceChosen = false;
 };

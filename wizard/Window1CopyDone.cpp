@@ -120,9 +120,14 @@ bool Window1::CloseApp() {
                                                : UnfinishedRun::Incomplete;
         const QuitQuestion question =
             UnfinishedRunQuestion(run, pPastePhase == kCopySide ? RunSide::Copy : RunSide::Paste);
+        // While a run goes on or has failed, Escape and the close box keep the
+        // program running; after a stop they quit, as that question always did.
+        const Globals::EscapeAnswers escape = run == UnfinishedRun::Stopped
+                                                  ? Globals::EscapeAnswers::Cancel
+                                                  : Globals::EscapeAnswers::Action;
         const int answer =
             Globals::gCautionDlg(this, Globals::gBeep, 2, "", "強制終了", "終了しない",
-                                 question.message, question.explanation);
+                                 question.message, question.explanation, escape);
         return answer == 2;
     }
     if (pPastePhase == kCopySide)

@@ -96,6 +96,7 @@ void Window1::PushButton7_Action() {
 
 void Window1::RadioButton1_Action() {
     if (RadioButton1->Value()) {
+        pDeviceChosen = true;
         StaticText4->SetVisible(true);
         StaticText10->SetEnabled(true);
         PushButton2->SetEnabled(true);
@@ -114,8 +115,11 @@ void Window1::RadioButton2_Action() {
         picker->Close();
         if (pVolNo < 0) {
             RadioButton2->SetValue(false);
+            if (pDeviceChosen)
+                RadioButton1->SetValue(true);
             return;
         }
+        pDeviceChosen = false;
         StaticText4->SetVisible(false);
         StaticText10->SetEnabled(true);
         PushButton2->SetEnabled(true);

@@ -37,6 +37,15 @@ void Control::SetGeometry(int left, int top, int width, int height) {
         widget_->setGeometry(left, top, width, height);
 }
 
+void Control::FollowWindowHeight(int grown) {
+    if (!lockBottom_)
+        return;
+    if (lockTop_)
+        SetGeometry(left_, top_, width_, height_ + grown);
+    else
+        SetGeometry(left_, top_ + grown, width_, height_);
+}
+
 void Control::SetParent(PagePanel& panel, int panelIndex) {
     parent_ = &panel;
     panelIndex_ = panelIndex;

@@ -47,6 +47,14 @@ public:
     int Height() const { return height_; }
     void SetGeometry(int left, int top, int width, int height);
 
+    // How the control follows a change of its window's height: held at its
+    // top (the default), at its bottom, or at both, growing and shrinking
+    // with the window.
+    bool LockTop() const { return lockTop_; }
+    void SetLockTop(bool locked) { lockTop_ = locked; }
+    bool LockBottom() const { return lockBottom_; }
+    void SetLockBottom(bool locked) { lockBottom_ = locked; }
+
     // The logical container; the window itself when none was set.
     void SetParent(PagePanel& panel, int panelIndex);
     void SetParent(GroupBox& box);
@@ -84,6 +92,10 @@ protected:
     virtual void ApplyAccessibleTexts();
 
 private:
+    friend class Window;
+    // The window's content grew by that many pixels (shrank when negative).
+    void FollowWindowHeight(int grown);
+
     Window& window_;
     std::string name_;
     QWidget* widget_ = nullptr;
@@ -92,6 +104,8 @@ private:
     int panelIndex_ = -1;
     bool visible_ = true;
     bool enabled_ = true;
+    bool lockTop_ = true;
+    bool lockBottom_ = false;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

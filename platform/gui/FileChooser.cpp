@@ -5,6 +5,23 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+// Qt keeps its choosers' state (last folder, history, sidebar) in a settings
+// file of its own in the user's folder, which on the old machine is the old
+// Mac's user: that state goes to a folder of this process's own instead,
+// removed when the process ends; without one, nowhere it can be written.
+void KeepChooserStateOutOfTheUsersFolder() {
+    static QTemporaryDir place;
+    const QString path = place.isValid() ? place.path() : QStringLiteral("/dev/null");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, path);
+}
+
+} // namespace
 
 FolderItem ChooseItem(ModalKind kind, const String& title, const FolderItem& initialDirectory,
                       const String& filter) {
@@ -15,7 +32,10 @@ FolderItem ChooseItem(ModalKind kind, const String& title, const FolderItem& ini
     if (ModalScript::Answer(modal))
         return modal.GivenAnswer() == Modal::Answer::Chosen ? modal.ChosenItem() : FolderItem();
 
+    KeepChooserStateOutOfTheUsersFolder();
     QFileDialog dialog(nullptr, ToQString(title));
+    // The desktop's own choosers keep their state in the user's folder too.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Without a folder of the caller's, the chooser opens in the user's own
     // folder, not in whatever folder the program was started from.
     dialog.setDirectory(initialDirectory.IsNil()

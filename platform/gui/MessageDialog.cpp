@@ -55,6 +55,8 @@ MessageDialogButton* MessageDialog::Show(Window* parent) {
             return &cancel_;
         case Modal::Answer::AlternateButton:
             return &alternate_;
+        case Modal::Answer::Closed:
+            return escapePressesAction_ ? &action_ : nullptr;
         default:
             return nullptr;
         }
@@ -72,7 +74,9 @@ MessageDialogButton* MessageDialog::Show(Window* parent) {
     QPushButton* alternate = add(alternate_, QMessageBox::DestructiveRole);
     if (action)
         box.setDefaultButton(action);
-    if (cancel)
+    if (escapePressesAction_)
+        box.setEscapeButton(action);
+    else if (cancel)
         box.setEscapeButton(cancel);
     box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     box.show();

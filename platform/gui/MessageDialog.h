@@ -2,7 +2,9 @@
 // The framework's alert: a message, an explanation, an icon and up to three
 // buttons. ShowModal returns the button pressed, or nullptr when the dialog
 // was closed without one (Escape or the close box with no cancel button
-// shown; with a cancel button shown, Escape presses it).
+// shown; with a cancel button shown, Escape presses it). A question whose
+// safe answer is the action button can have Escape and the close box press
+// that one instead.
 
 #include <utility>
 
@@ -44,6 +46,7 @@ public:
     MessageDialogButton& ActionButton() { return action_; }
     MessageDialogButton& CancelButton() { return cancel_; }
     MessageDialogButton& AlternateButton() { return alternate_; }
+    void SetEscapePressesAction(bool pressesAction) { escapePressesAction_ = pressesAction; }
 
     MessageDialogButton* ShowModal();
     MessageDialogButton* ShowModalWithin(Window& parent);
@@ -57,4 +60,5 @@ private:
     MessageDialogButton action_{"OK", true};
     MessageDialogButton cancel_{"Cancel", false};
     MessageDialogButton alternate_{"Don't Save", false};
+    bool escapePressesAction_ = false;
 };

@@ -4,12 +4,14 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleHints>
 
 // Refuses a press that comes within the double-click interval after the
-// press before it, when the caption changed in between.
+// press before it, when the caption changed in between. Return and Enter
+// press the button that has the focus, as Space does, in every window.
 class ButtonWidget : public QPushButton {
 public:
     explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {}
@@ -31,6 +33,15 @@ protected:
         changedSincePress_ = false;
         lastPress_.start();
         QPushButton::mousePressEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
-// A push button. OnAction is raised when it is pressed; the default button
-// is also pressed by the Return key.
+// A push button. OnAction is raised when it is pressed: by a click, by Space,
+// Return or Enter while it has the focus, and, for the default button, by
+// Return or Enter where no other button has the focus.
 //
 // The second click of a double click is not taken when the first one
 // changed the caption: it was meant for the button the user saw ("コピー"),

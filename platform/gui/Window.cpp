@@ -16,7 +16,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -35,6 +37,56 @@ void ReleaseLater(std::shared_ptr<Window> window) {
 
 // Pixels between a window and the one placed beside it.
 constexpr int kWindowGap = 8;
+
+// Rows of the screen, from top up to bottom (not included).
+struct Rows {
+    int top;
+    int bottom;
+    int Height() const { return bottom - top; }
+};
+
+// The stretches of the room's rows that none of the taken rows comes within
+// a gap of.
+std::vector<Rows> FreeRows(std::vector<Rows> taken, Rows room) {
+    std::sort(taken.begin(), taken.end(),
+              [](const Rows& a, const Rows& b) { return a.top < b.top; });
+    std::vector<Rows> free;
+    int from = room.top;
+    for (const Rows& rows : taken) {
+        if (rows.top - kWindowGap > from)
+            free.push_back({from, rows.top - kWindowGap});
+        from = std::max(from, rows.bottom + kWindowGap);
+    }
+    if (room.bottom > from)
+        free.push_back({from, room.bottom});
+    return free;
+}
+
+int SharedRows(Rows a, Rows b) {
+    return std::max(0, std::min(a.bottom, b.bottom) - std::max(a.top, b.top));
+}
+
+// Where a window of that height goes among the free rows: where it shares
+// the fewest rows with the other window; when no stretch holds it, the
+// tallest stretch, which it is then shortened to.
+Rows ChooseRows(const std::vector<Rows>& free, int height, Rows other) {
+    std::optional<Rows> best;
+    for (const Rows& stretch : free) {
+        if (stretch.Height() < height)
+            continue;
+        for (const int top : {stretch.top, stretch.bottom - height}) {
+            const Rows rows{top, top + height};
+            if (!best || SharedRows(rows, other) < SharedRows(*best, other))
+                best = rows;
+        }
+    }
+    if (best)
+        return *best;
+    const auto tallest =
+        std::max_element(free.begin(), free.end(),
+                         [](const Rows& a, const Rows& b) { return a.Height() < b.Height(); });
+    return tallest != free.end() ? *tallest : Rows{other.top, other.top + height};
+}
 
 } // namespace
 
@@ -59,10 +111,12 @@ Window::~Window() {
 // (the one whose text points "to the right" at it), so that neither covers
 // the other: when the screen holds both, the first moves left as far as that
 // needs. On a screen too narrow for both, the first goes to the screen's
-// left edge, and the second covers as little of it as the screen allows and
-// none of its push buttons. Desktops without a window manager would
-// otherwise put every window at the origin, and a window manager where it
-// likes.
+// left edge and the second to its right edge, whole on the screen, above or
+// below the first's title bar and its push buttons, where it covers the
+// fewest of the first's rows; where no such place holds it, it is shortened
+// as far as its minimum height allows. Desktops without a window manager
+// would otherwise put every window at the origin, and a window manager where
+// it likes.
 void Window::PlaceBesideOpenWindows() {
     for (const auto& other : OpenList()) {
         if (other.get() == this || !other->frameWidget_->isVisible())
@@ -80,34 +134,48 @@ void Window::PlaceBesideOpenWindows() {
         const QSize size = frameWidget_->sizeHint().grownBy(frame);
 
         const int needed = beside.width() + kWindowGap + size.width();
-        int firstLeft = room.left();
-        int left = 0;
+        QPoint place;
         if (needed <= room.width()) {
-            firstLeft = std::clamp(beside.left(), room.left(), room.right() + 1 - needed);
-            left = firstLeft + beside.width() + kWindowGap;
+            const int firstLeft = std::clamp(beside.left(), room.left(), room.right() + 1 - needed);
+            if (firstLeft != beside.left())
+                first.move(firstLeft, beside.top());
+            place = QPoint(firstLeft + beside.width() + kWindowGap,
+                           std::clamp(beside.top(), room.top(),
+                                      std::max(room.top(), room.bottom() + 1 - size.height())));
         } else {
-            const int pastButtons =
-                firstLeft + frame.left() + other->PushButtonsRight() + kWindowGap;
-            left = std::max(room.right() + 1 - size.width(), pastButtons);
+            if (room.left() != beside.left())
+                first.move(room.left(), beside.top());
+            const QRect firstFrame = beside.translated(room.left() - beside.left(), 0);
+            const int left = std::max(room.left(), room.right() + 1 - size.width());
+            std::vector<Rows> kept{{firstFrame.top(), firstFrame.top() + frame.top()}};
+            const QPoint content = firstFrame.topLeft() + QPoint(frame.left(), frame.top()) +
+                                   other->ContentWidget()->mapTo(&first, QPoint(0, 0));
+            for (const auto& control : other->controls_) {
+                const int buttonLeft = content.x() + control->Left();
+                if (dynamic_cast<const PushButton*>(control.get()) &&
+                    buttonLeft < left + size.width() && buttonLeft + control->Width() > left)
+                    kept.push_back({content.y() + control->Top(),
+                                    content.y() + control->Top() + control->Height()});
+            }
+            const Rows rows =
+                ChooseRows(FreeRows(kept, {room.top(), room.bottom() + 1}), size.height(),
+                           {firstFrame.top(), firstFrame.bottom() + 1});
+            if (rows.Height() < size.height()) {
+                const int lowest = minHeight_ > 0 ? std::min(minHeight_, height_) : height_;
+                SetContentSize(width_, std::max(lowest, height_ - (size.height() - rows.Height())));
+                frameWidget_->resize(frameWidget_->sizeHint());
+            }
+            // Whole on the screen, even where it could not be shortened enough.
+            const int height = frameWidget_->size().grownBy(frame).height();
+            place =
+                QPoint(left, std::max(room.top(), std::min(rows.top, room.bottom() + 1 - height)));
         }
-        const int top = std::clamp(beside.top(), room.top(),
-                                   std::max(room.top(), room.bottom() + 1 - size.height()));
-        if (firstLeft != beside.left())
-            first.move(firstLeft, beside.top());
         // The place of its content: a window that is not shown yet has no
         // frame that a move could take into account.
         frameWidget_->setGeometry(
-            QRect(QPoint(left, top) + QPoint(frame.left(), frame.top()), frameWidget_->size()));
+            QRect(place + QPoint(frame.left(), frame.top()), frameWidget_->size()));
         return;
     }
-}
-
-int Window::PushButtonsRight() const {
-    int right = 0;
-    for (const auto& control : controls_)
-        if (dynamic_cast<const PushButton*>(control.get()))
-            right = std::max(right, control->Left() + control->Width());
-    return right;
 }
 
 std::vector<std::shared_ptr<Window>> Window::OpenWindows() {
@@ -150,8 +218,11 @@ void Window::Open() {
 }
 
 void Window::SetContentSize(int width, int height) {
+    const int grown = height - height_;
     width_ = width;
     height_ = height;
+    for (const auto& control : controls_)
+        control->FollowWindowHeight(grown);
     ApplySize();
 }
 
@@ -291,6 +362,18 @@ void Window::Close() {
 
 bool Window::CancelClose(bool appQuitting) {
     return GuardedAnswer<bool>([&] { return Event_CancelClose(appQuitting); }, true);
+}
+
+void Window::OrderTabsByPlace() {
+    std::vector<const Control*> order;
+    for (const auto& control : controls_)
+        if (control->Widget())
+            order.push_back(control.get());
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+        return std::pair(a->Top(), a->Left()) < std::pair(b->Top(), b->Left());
+    });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
 }
 
 Control* Window::FindControl(std::string_view name) const {

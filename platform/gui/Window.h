@@ -73,6 +73,9 @@ public:
     void SetContentSize(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // The smallest size the user can resize the window to; for a window that
+    // is not resizable, the height it may be shortened to on a screen too
+    // small to show it beside another (the controls follow their locks).
     void SetMinimumSize(int width, int height);
     void SetMaximumSize(int width, int height);
     void SetFrame(int frameType);
@@ -139,6 +142,10 @@ protected:
     // handled; else Return and Enter press the default button.
     virtual bool Event_KeyDown(const String& /*key*/) { return false; }
 
+    // Tab goes through the controls top to bottom, left to right, rather
+    // than in the order they were made.
+    void OrderTabsByPlace();
+
 private:
     friend class Control;
     friend class WindowFrame;
@@ -152,8 +159,6 @@ private:
     void ApplySize();
     void CloseBoxPressed();
     void PlaceBesideOpenWindows();
-    // The right edge of the rightmost push button, in window coordinates.
-    int PushButtonsRight() const;
     void MousePressed(int x, int y);
     // True when the key was handled.
     bool KeyPressed(const String& key);

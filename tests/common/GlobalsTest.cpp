@@ -301,6 +301,7 @@ struct CautionCase {
     int buttons;
     Modal::Answer press;
     int result;
+    EscapeAnswers escape = EscapeAnswers::Cancel;
 };
 
 void PrintTo(const CautionCase& value, std::ostream* out) {
@@ -334,9 +335,9 @@ TEST_P(CautionTest, ReturnsTheButtonPressed) {
             break;
         }
     });
-    EXPECT_EQ(
-        gCautionDlg(nullptr, false, row.buttons, "別", "強制終了", "終了しない", "本文", "説明"),
-        row.result);
+    EXPECT_EQ(gCautionDlg(nullptr, false, row.buttons, "別", "強制終了", "終了しない", "本文",
+                          "説明", row.escape),
+              row.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, CautionTest,
@@ -344,7 +345,9 @@ INSTANTIATE_TEST_SUITE_P(Buttons, CautionTest,
                                            CautionCase{2, Modal::Answer::ActionButton, 2},
                                            CautionCase{2, Modal::Answer::CancelButton, 1},
                                            CautionCase{3, Modal::Answer::AlternateButton, 0},
-                                           CautionCase{3, Modal::Answer::Closed, 1}));
+                                           CautionCase{3, Modal::Answer::Closed, 1},
+                                           CautionCase{2, Modal::Answer::Closed, 2,
+                                                       EscapeAnswers::Action}));
 
 TEST_F(GlobalsGuiTest, OneButtonCautionShowsOK) {
     ModalScript::Push([](Modal& modal) {

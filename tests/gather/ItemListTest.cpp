@@ -4,8 +4,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QScreen>
+#include <QWidget>
 
 #include "gather/Window2.h"
+#include "platform/gui/PushButton.h"
 #include "tests/gather/GatheringTest.h"
 #include "tests/support/gui/Accessibility.h"
 #include "tests/support/gui/UserActions.h"
@@ -176,6 +179,29 @@ TEST_F(ItemList, AScreenReaderHearsTheListAsTheUserSeesIt) {
     }
     EXPECT_EQ(heard, (std::vector<std::vector<std::string>>{{"Kelmo ✓ チェックあり", ""},
                                                             {"app ☐ チェックなし", "アプリ"}}));
+}
+
+// On a screen too narrow for both windows side by side, the list stays whole
+// on it, its headings and busy line in view, clear of the wizard's title bar
+// and of every button of the wizard's steps.
+TEST_F(ItemList, StaysWholeOnANarrowScreenClearOfTheWizardsTitleBarAndButtons) {
+    const QRect room = window->FrameWidget()->screen()->availableGeometry();
+    const QRect list = window->FrameWidget()->frameGeometry();
+    const QRect beside = wizard->FrameWidget()->frameGeometry();
+    ASSERT_GT(beside.width() + list.width(), room.width()) << "the screen holds both";
+
+    EXPECT_TRUE(room.contains(list));
+    EXPECT_FALSE(list.intersects(
+        QRect(beside.topLeft(), QPoint(beside.right(), wizard->FrameWidget()->geometry().top()))));
+    for (const auto& control : wizard->Controls()) {
+        if (!dynamic_cast<const PushButton*>(control.get()))
+            continue;
+        const QWidget* button = control->Widget();
+        EXPECT_FALSE(list.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+            << control->Name();
+    }
+    EXPECT_EQ(window->StaticText1->Top() + 20, window->Height());
+    EXPECT_EQ(window->Listbox1->Top() + window->Listbox1->Height() + 26, window->Height());
 }
 
 TEST_F(ItemList, CloseBoxIsRefusedWhileTheWizardLives) {

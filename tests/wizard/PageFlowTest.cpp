@@ -71,6 +71,8 @@ TEST_F(PageFlowTest, NetworkMethodTakesTheChosenDiskAndUser) {
 
 struct PickerExit {
     const char* name;
+    bool deviceBefore; // the device method was chosen before the picker opened
+    bool byArrow;      // the network method reached with the arrow key from the device one
     std::function<void(Window3&)> leave;
 };
 
@@ -78,36 +80,85 @@ void PrintTo(const PickerExit& value, std::ostream* out) {
     *out << value.name;
 }
 
+void CancelAfterChoosing(Window3& picker) {
+    picker.Listbox1->SetListIndex(1);
+    picker.Listbox2->SetListIndex(0);
+    picker.PushButton1->Push();
+}
+
+void CloseBoxAfterChoosing(Window3& picker) {
+    picker.Listbox1->SetListIndex(1);
+    picker.Listbox2->SetListIndex(0);
+    PressCloseBox(picker);
+}
+
 class PickerCancelTest : public PageFlowTest, public ::testing::WithParamInterface<PickerExit> {};
 
-TEST_P(PickerCancelTest, LeavesNoMethodAndNextDisabled) {
+TEST_P(PickerCancelTest, GivesBackTheMethodChosenBefore) {
+    const PickerExit& row = GetParam();
     auto wizard = Window1::Instance();
-    Click(*wizard->RadioButton1);
-    AnswerPicker(GetParam().leave);
-    Click(*wizard->RadioButton2);
-    EXPECT_FALSE(wizard->RadioButton1->Value());
+    if (row.deviceBefore)
+        Click(*wizard->RadioButton1);
+    AnswerPicker(row.leave);
+    if (row.byArrow) {
+        FocusOn(*wizard->RadioButton1);
+        PressKey(*wizard->RadioButton1, Key::Down);
+    } else {
+        Click(*wizard->RadioButton2);
+    }
+    EXPECT_EQ(wizard->RadioButton1->Value(), row.deviceBefore);
+    EXPECT_EQ(ShownChecked(*wizard->RadioButton1), row.deviceBefore);
     EXPECT_FALSE(wizard->RadioButton2->Value());
     EXPECT_LT(Window1TestAccess::VolNo(*wizard), 0);
-    EXPECT_FALSE(wizard->StaticText10->Enabled());
-    EXPECT_FALSE(wizard->PushButton2->Enabled());
+    EXPECT_EQ(wizard->StaticText10->Enabled(), row.deviceBefore);
+    EXPECT_EQ(wizard->PushButton2->Enabled(), row.deviceBefore);
+    EXPECT_TRUE(wizard->StaticText4->Visible());
     EXPECT_EQ(wizard->PagePanel1->Value(), 0);
     EXPECT_EQ(QuitCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exits, PickerCancelTest,
-                         ::testing::Values(PickerExit{"CancelButton",
-                                                      [](Window3& picker) {
-                                                          picker.Listbox1->SetListIndex(1);
-                                                          picker.Listbox2->SetListIndex(0);
-                                                          picker.PushButton1->Push();
-                                                      }},
-                                           PickerExit{"CloseBoxAfterChoosing",
-                                                      [](Window3& picker) {
-                                                          picker.Listbox1->SetListIndex(1);
-                                                          picker.Listbox2->SetListIndex(0);
-                                                          PressCloseBox(picker);
-                                                      }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Exits, PickerCancelTest,
+    ::testing::Values(PickerExit{"CancelButtonAfterTheDevice", true, false, CancelAfterChoosing},
+                      PickerExit{"CloseBoxWithNoMethodBefore", false, false, CloseBoxAfterChoosing},
+                      PickerExit{"ArrowFromTheDeviceThenCancel", true, true, CancelAfterChoosing}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string FocusedName(const Window1& wizard) {
+    const Control* focused = FocusedControl(wizard);
+    return focused ? focused->Name() : "none";
+}
+
+// The keyboard meets the page as the eye does: STEP 1 opens on the first
+// method, not on 終了, and Tab goes top to bottom, left to right.
+TEST_F(PageFlowTest, FocusStartsOnTheFirstMethodAndTabFollowsThePage) {
+    auto wizard = Window1::Instance();
+    ASSERT_TRUE(Activate(*wizard));
+    EXPECT_EQ(FocusedName(*wizard), "RadioButton1");
+
+    // STEP 2 as Back shows it, with every button of the page usable.
+    Click(*wizard->RadioButton1);
+    wizard->PagePanel1->SetValue(2);
+    Click(*wizard->PushButton7);
+    wizard->PushButton3->SetEnabled(true);
+    wizard->PushButton4->SetEnabled(true);
+    FocusOn(*wizard->PushButton8);
+    std::vector<std::string> visited;
+    for (int i = 0; i < 4; ++i) {
+        PressTab(*wizard);
+        visited.push_back(FocusedName(*wizard));
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"PushButton3", "PushButton4", "PushButton2",
+                                                 "PushButton8"}));
+}
+
+// Return presses the wizard's focused button, as Space does.
+TEST_F(PageFlowTest, ReturnPressesTheFocusedButton) {
+    auto wizard = Window1::Instance();
+    FocusOn(*wizard->PushButton1);
+    PressKey(*wizard->PushButton1, Key::Return);
+    EXPECT_EQ(QuitCount(), 1);
+}
 
 struct Route {
     const char* name;

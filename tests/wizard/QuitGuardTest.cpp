@@ -82,7 +82,9 @@ protected:
 
 // StopUnderWay: the user stopped the run, which has still to reach its next item.
 enum class Run { None, Finished, Stopped, Running, StopUnderWay, Incomplete };
-enum class Reply { NotAsked, ForceQuit, Stay };
+// Escape answers as the close box does: it stays on the questions asked
+// while a run goes on or after it failed, and quits on those after a stop.
+enum class Reply { NotAsked, ForceQuit, Stay, EscapeStays, EscapeQuits };
 
 struct GuardCase {
     const char* name;
@@ -116,10 +118,13 @@ TEST_P(MarkerTableTest, QuitLeavesTheMarkerAsTheTableSays) {
         AnswerAlert(&Modal::PressCancelButton);
     if (row.reply == Reply::Stay)
         AnswerAlert(&Modal::PressActionButton);
+    if (row.reply == Reply::EscapeStays || row.reply == Reply::EscapeQuits)
+        AnswerAlert(&Modal::CloseWithoutButton);
 
     Quit();
 
-    EXPECT_EQ(QuitCount(), row.reply == Reply::Stay ? 0 : 1);
+    const bool stays = row.reply == Reply::Stay || row.reply == Reply::EscapeStays;
+    EXPECT_EQ(QuitCount(), stays ? 0 : 1);
     EXPECT_EQ(HasMarker(), row.assistantMarkedAfter);
     EXPECT_EQ(HasMarker(kSecondBundle), row.assistantMarkedAfter);
     EXPECT_EQ(HasMarker(kForeignBundle), row.markedBefore);
@@ -162,7 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"CopySideStopUnderWayForceQuit", false, Window1::kCopySide, Run::StopUnderWay,
                   Reply::ForceQuit, false},
         GuardCase{"PasteSideStopUnderWayStay", true, Window1::kPasteSide, Run::StopUnderWay,
-                  Reply::Stay, true}),
+                  Reply::Stay, true},
+        GuardCase{"CopySideRunningEscapeStays", false, Window1::kCopySide, Run::Running,
+                  Reply::EscapeStays, false},
+        GuardCase{"PasteSideIncompleteEscapeStays", true, Window1::kPasteSide, Run::Incomplete,
+                  Reply::EscapeStays, true},
+        GuardCase{"CopySideStoppedEscapeQuits", false, Window1::kCopySide, Run::Stopped,
+                  Reply::EscapeQuits, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuitGuardTest, StayingKeepsTheStopAndAsksAgain) {

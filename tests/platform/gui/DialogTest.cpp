@@ -5,6 +5,9 @@
 #include "platform/gui/OpenDialog.h"
 #include "platform/gui/SelectFolderDialog.h"
 #include "tests/platform/gui/TestWindows.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TreeSnapshot.h"
 #include "tests/support/gui/GuiTest.h"
 #include "tests/support/gui/UserActions.h"
 
@@ -14,6 +17,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QSettings>
+#include <QTest>
 
 #include <functional>
 #include <string>
@@ -22,6 +27,9 @@
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 // A caution with all three buttons, as the application builds one.
 class ThreeButtonCaution : public MessageDialog {
@@ -183,16 +191,23 @@ protected:
         ModalScript::SetScripting(false);
     }
 
-    // Presses the caption once the dialog is up, then calls pressed; gives up
-    // after five seconds.
+    // Presses the caption once the dialog is up, then calls pressed.
     void PressWhenShown(
-        const std::string& caption, std::function<void()> pressed = [] {}, int attemptsLeft = 250) {
-        RunLater(20, [this, caption, pressed, attemptsLeft] {
-            if (PressModalButton(caption))
-                return pressed();
+        const std::string& caption, std::function<void()> pressed = [] {}) {
+        WhenShown([caption] { return PressModalButton(caption); }, pressed,
+                  "no modal dialog with the button " + caption);
+    }
+
+    // Runs act until it answers that it found the dialog, then calls done;
+    // gives up after five seconds.
+    void WhenShown(std::function<bool()> act, std::function<void()> done, std::string missing,
+                   int attemptsLeft = 250) {
+        RunLater(20, [=, this] {
+            if (act())
+                return done();
             if (attemptsLeft > 0)
-                return PressWhenShown(caption, pressed, attemptsLeft - 1);
-            ADD_FAILURE() << "no modal dialog with the button " << caption;
+                return WhenShown(act, done, missing, attemptsLeft - 1);
+            ADD_FAILURE() << missing;
             HideActiveModal();
         });
     }
@@ -209,6 +224,31 @@ TEST_F(ShownDialogTest, ShowModalWithinAWindowReturnsTheUsersButton) {
     ThreeButtonCaution dialog;
     PressWhenShown("保存しない");
     EXPECT_EQ(dialog.ShowModalWithin(*window), &dialog.AlternateButton());
+}
+
+// Escape goes to the focused button first, as a key the user types does.
+TEST_F(ShownDialogTest, EscapeAndTheCloseBoxPressTheCancelOrTheActionButtonAsSet) {
+    for (const bool pressesAction : {false, true})
+        for (const bool closeBox : {false, true}) {
+            ThreeButtonCaution dialog;
+            dialog.SetEscapePressesAction(pressesAction);
+            WhenShown(
+                [closeBox] {
+                    QWidget* modal = QApplication::activeModalWidget();
+                    if (!modal)
+                        return false;
+                    if (closeBox)
+                        modal->close();
+                    else
+                        QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal,
+                                        Qt::Key_Escape);
+                    return true;
+                },
+                [] {}, "no modal dialog");
+            EXPECT_EQ(dialog.ShowModal(),
+                      pressesAction ? &dialog.ActionButton() : &dialog.CancelButton())
+                << (closeBox ? "close box" : "Escape");
+        }
 }
 
 TEST_F(ShownDialogTest, MsgBoxReturnsOnceDismissed) {
@@ -234,8 +274,13 @@ void CollectButtons(QAccessibleInterface* node, std::vector<std::string>& names)
 } // namespace
 
 // The standard choosers speak the interface's language, and open in the
-// user's folder when the caller names none.
-TEST_F(ShownDialogTest, ChoosersSpeakJapaneseAndOpenInTheUsersFolder) {
+// user's folder when the caller names none. They leave that folder as it was:
+// on the old machine it is the old Mac's user's.
+TEST_F(ShownDialogTest, ChoosersSpeakJapaneseOpenInTheUsersFolderAndLeaveItAsItWas) {
+    const std::string realHome = QDir::homePath().toStdString();
+    TemporaryFolder home;
+    ScopedEnvironment environment;
+    environment.Set("HOME", home.Path()).Unset("XDG_CONFIG_HOME");
     ASSERT_NE(QDir::currentPath(), QDir::homePath()) << "the test could not tell them apart";
     for (const bool folder : {true, false}) {
         std::vector<std::string> buttons;
@@ -257,4 +302,9 @@ TEST_F(ShownDialogTest, ChoosersSpeakJapaneseAndOpenInTheUsersFolder) {
         EXPECT_THAT(buttons, Contains("キャンセル")) << (folder ? "folder" : "file");
         EXPECT_EQ(openedIn, QDir::homePath());
     }
+    EXPECT_THAT(NamesIn(home.Path()), IsEmpty());
+    // Where the toolkit keeps its choosers' state, whichever HOME it read first.
+    const std::string kept = QSettings(QSettings::UserScope, "QtProject").fileName().toStdString();
+    EXPECT_THAT(kept, Not(StartsWith(realHome + "/")));
+    EXPECT_THAT(kept, Not(StartsWith(home.Path() + "/")));
 }

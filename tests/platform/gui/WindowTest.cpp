@@ -246,6 +246,16 @@ TEST_F(WindowTest, ReturnPressesTheDefaultButton) {
     EXPECT_EQ(pressed, 1);
 }
 
+TEST_F(WindowTest, ReturnPressesTheFocusedButtonThoughItIsNotTheDefault) {
+    auto window = PagedWindow::Instance();
+    window->log.clear();
+
+    FocusOn(*window->Next);
+    PressKey(*window->Next, Key::Return);
+
+    EXPECT_THAT(window->log, ElementsAre("Next"));
+}
+
 class KeyWindow : public ButtonWindow {
 public:
     std::vector<std::string> keys;
@@ -312,67 +322,91 @@ TEST_F(WindowTest, DialogsAreNotMovedBesideTheirWindow) {
               first->FrameWidget()->frameGeometry().right());
 }
 
-// A window of the given content width with a push button whose right edge
-// lies at buttonRight.
+// A window of the given content size with a push button whose right edge
+// lies at buttonRight, and a label held at its foot. It may be shortened to
+// minHeight, when one is given.
 class WideWindow : public Window {
 public:
-    WideWindow(int width, int buttonRight) : width_(width), buttonRight_(buttonRight) {}
+    WideWindow(int width, int buttonRight, int height = 300, int minHeight = 0)
+        : width_(width), buttonRight_(buttonRight), height_(height), minHeight_(minHeight) {}
+
+    StaticText* Foot = nullptr;
 
 protected:
     void Layout() override {
-        SetContentSize(width_, 300);
+        SetContentSize(width_, height_);
+        if (minHeight_ > 0)
+            SetMinimumSize(width_, minHeight_);
         SetResizable(false);
     }
     void CreateControls() override {
         if (buttonRight_ > 0)
             Add<PushButton>("Next", buttonRight_ - 80, 260, 80, 20)->SetCaption("次へ");
+        Foot = Add<StaticText>("Foot", 10, height_ - 20, 100, 20);
+        Foot->SetLockTop(false);
+        Foot->SetLockBottom(true);
     }
 
 private:
     int width_;
     int buttonRight_;
+    int height_;
+    int minHeight_;
 };
 
 struct PlaceCase {
     const char* name;
     int firstWidth, firstLeft, buttonRight, secondWidth;
+    int secondHeight = 300;
+    int secondMinHeight = 0;
 };
+
+void PrintTo(const PlaceCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class BesidePlacement : public GuiTest, public testing::WithParamInterface<PlaceCase> {};
 
 // The second window goes to the right of the first, which moves left when
 // that lets the screen hold both; on a screen too narrow for both, the first
-// goes to the left edge and the second covers none of its buttons.
+// goes to the left edge and the second stays whole on the screen, clear of
+// the first's title bar and buttons, shortened when it may be and must.
 TEST_P(BesidePlacement, TheSecondWindowGoesRightOfTheFirst) {
     const PlaceCase& c = GetParam();
     auto first = Window::New<WideWindow>(c.firstWidth, c.buttonRight);
     first->FrameWidget()->move(c.firstLeft, 40);
-    auto second = Window::New<WideWindow>(c.secondWidth, 0);
+    auto second = Window::New<WideWindow>(c.secondWidth, 0, c.secondHeight, c.secondMinHeight);
 
     const QRect room = first->FrameWidget()->screen()->availableGeometry();
     const QRect a = first->FrameWidget()->frameGeometry();
     const QRect b = second->FrameWidget()->frameGeometry();
     EXPECT_GT(b.left(), a.left());
-    EXPECT_EQ(b.top(), a.top());
+    EXPECT_TRUE(room.contains(b));
     if (a.width() + b.width() < room.width()) {
+        EXPECT_EQ(b.top(), a.top());
         EXPECT_FALSE(a.intersects(b));
-        EXPECT_TRUE(room.contains(a) && room.contains(b));
+        EXPECT_TRUE(room.contains(a));
         EXPECT_EQ(a.left(), std::min(c.firstLeft, room.right() + 1 - (b.right() + 1 - a.left())))
             << "the first moves only as far as it must";
     } else {
-        // Past the buttons by a gap and the windows' frames, or at the screen's right edge.
-        const int frames = 2 * (first->FrameWidget()->geometry().left() - a.left());
         EXPECT_EQ(a.left(), room.left());
-        EXPECT_GT(b.left(), a.left() + c.buttonRight);
-        EXPECT_LE(b.left(),
-                  std::max(room.right() + 1 - b.width(), a.left() + c.buttonRight + 8 + frames));
+        const QRect titleBar(a.topLeft(),
+                             QPoint(a.right(), first->FrameWidget()->geometry().top()));
+        EXPECT_FALSE(b.intersects(titleBar));
+        const QWidget* next = first->FindControl("Next")->Widget();
+        EXPECT_FALSE(b.intersects(QRect(next->mapToGlobal(QPoint(0, 0)), next->size())));
     }
+    EXPECT_EQ(second->Height() < c.secondHeight, c.secondMinHeight > 0);
+    EXPECT_GE(second->Height(), c.secondMinHeight);
+    EXPECT_EQ(second->Foot->Top() + second->Foot->Height(), second->Height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, BesidePlacement,
                          testing::Values(PlaceCase{"RoomOnTheRight", 300, 0, 280, 200},
                                          PlaceCase{"CentredFirstMovesLeft", 400, 200, 380, 300},
-                                         PlaceCase{"TooNarrowForBoth", 600, 100, 560, 360},
-                                         PlaceCase{"TooNarrowButtonsAtTheEdge", 600, 100, 600,
-                                                   360}),
+                                         PlaceCase{"TooNarrowForBoth", 600, 100, 560, 360, 200},
+                                         PlaceCase{"TooNarrowButtonsAtTheEdge", 600, 100, 600, 360,
+                                                   200},
+                                         PlaceCase{"TooNarrowAndTooTallShortensTheSecond", 600, 100,
+                                                   560, 360, 520, 300}),
                          [](const auto& info) { return std::string(info.param.name); });

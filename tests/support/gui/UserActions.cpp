@@ -77,6 +77,24 @@ void PressKey(const Window& window, Key key) {
     QTest::keyClick(window.FrameWidget(), QtKey(key));
 }
 
+bool Activate(const Window& window) {
+    window.FrameWidget()->activateWindow();
+    return QTest::qWaitForWindowActive(window.FrameWidget());
+}
+
+void PressTab(const Window& window) {
+    QWidget* focused = window.FrameWidget()->focusWidget();
+    QTest::keyClick(focused ? focused : window.FrameWidget(), Qt::Key_Tab);
+}
+
+const Control* FocusedControl(const Window& window) {
+    const QWidget* focused = window.FrameWidget()->focusWidget();
+    for (const auto& control : window.Controls())
+        if (focused && control->Widget() == focused)
+            return control.get();
+    return nullptr;
+}
+
 void OpenMenu(const MenuItem& menu) {
     emit menu.Action()->menu()->aboutToShow();
 }

@@ -25,6 +25,13 @@ enum class Key { Escape, Return, Space, Up, Down, Left, Right, End, A };
 // control has it.
 void PressKey(const Control& control, Key key);
 void PressKey(const Window& window, Key key);
+// The window made active, as the window manager does when it opens; false
+// when it did not become active.
+bool Activate(const Window& window);
+// Tab pressed where the window's keyboard focus is.
+void PressTab(const Window& window);
+// The window's control that has the keyboard focus; nullptr when none has.
+const Control* FocusedControl(const Window& window);
 // The menu about to be shown, as when the user opens it.
 void OpenMenu(const MenuItem& menu);
 // Choosing the item, as a click or its shortcut does.
