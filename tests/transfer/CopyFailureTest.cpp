@@ -144,18 +144,27 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Movie」：デバイスファイル、パイプ、ソケットはコピーしません。"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
-class SameNameCopy : public CopyFailures, public testing::WithParamInterface<SameNameCase> {};
+// Two documents of the old Mac, in two folders, added by hand with the row's names.
+class TwoDocumentsCopy : public CopyFailures, public testing::WithParamInterface<SameNameCase> {
+protected:
+    void AddBothAndGoToCopyStep() {
+        const SameNameCase& row = GetParam();
+        Disk().TypedFile(std::string("Elsewhere/A/") + row.first, "Tbx3", "qWt1",
+                         Storage::ExtendedAttribute, "first");
+        Disk().TypedFile(std::string("Elsewhere/B/") + row.second, "Tbx3", "qWt1",
+                         Storage::ExtendedAttribute, "second");
+        GatherByDevice();
+        AddByHand(Disk().Item(std::string("Elsewhere/A/") + row.first), false);
+        AddByHand(Disk().Item(std::string("Elsewhere/B/") + row.second), false);
+        GoToCopyStep();
+    }
+};
+
+class SameNameCopy : public TwoDocumentsCopy {};
 
 TEST_P(SameNameCopy, SecondItemIsReportedAndTheFirstKept) {
     const SameNameCase& row = GetParam();
-    Disk().TypedFile(std::string("Elsewhere/A/") + row.first, "Tbx3", "qWt1",
-                     Storage::ExtendedAttribute, "first");
-    Disk().TypedFile(std::string("Elsewhere/B/") + row.second, "Tbx3", "qWt1",
-                     Storage::ExtendedAttribute, "second");
-    GatherByDevice();
-    AddByHand(Disk().Item(std::string("Elsewhere/A/") + row.first), false);
-    AddByHand(Disk().Item(std::string("Elsewhere/B/") + row.second), false);
-    GoToCopyStep();
+    AddBothAndGoToCopyStep();
     ExpectCaution();
     PressCopy();
 
@@ -168,18 +177,11 @@ TEST_P(SameNameCopy, SecondItemIsReportedAndTheFirstKept) {
 
 INSTANTIATE_TEST_SUITE_P(Names, SameNameCopy, testing::ValuesIn(kSameNames), SameNameCaseName);
 
-class ApartNameCopy : public CopyFailures, public testing::WithParamInterface<SameNameCase> {};
+class ApartNameCopy : public TwoDocumentsCopy {};
 
 TEST_P(ApartNameCopy, BothItemsArrive) {
     const SameNameCase& row = GetParam();
-    Disk().TypedFile(std::string("Elsewhere/A/") + row.first, "Tbx3", "qWt1",
-                     Storage::ExtendedAttribute, "first");
-    Disk().TypedFile(std::string("Elsewhere/B/") + row.second, "Tbx3", "qWt1",
-                     Storage::ExtendedAttribute, "second");
-    GatherByDevice();
-    AddByHand(Disk().Item(std::string("Elsewhere/A/") + row.first), false);
-    AddByHand(Disk().Item(std::string("Elsewhere/B/") + row.second), false);
-    GoToCopyStep();
+    AddBothAndGoToCopyStep();
     PressCopy();
 
     EXPECT_EQ(caution.count, 0) << caution.explanation;

@@ -204,10 +204,7 @@ TEST_P(NetSameName, ASecondItemOfANameCopiedInTheSameRunIsAFailureAndTheFirstSta
 
 INSTANTIATE_TEST_SUITE_P(Choices, NetSameName,
                          testing::Combine(testing::Bool(), testing::ValuesIn(kSameNames)),
-                         [](const testing::TestParamInfo<std::tuple<bool, SameNameCase>>& info) {
-                             return std::string(std::get<0>(info.param) ? "Replace" : "Keep") +
-                                    std::get<1>(info.param).name;
-                         });
+                         ChoiceAndNameCaseName);
 
 class NetApartName : public NetworkCopy,
                      public testing::WithParamInterface<std::tuple<bool, SameNameCase>> {};
@@ -232,10 +229,7 @@ TEST_P(NetApartName, TheNewMacsOwnEntryStaysAndTheOldMacsArrivesBesideIt) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, NetApartName,
                          testing::Combine(testing::Bool(), testing::ValuesIn(kApartNames)),
-                         [](const testing::TestParamInfo<std::tuple<bool, SameNameCase>>& info) {
-                             return std::string(std::get<0>(info.param) ? "Replace" : "Keep") +
-                                    std::get<1>(info.param).name;
-                         });
+                         ChoiceAndNameCaseName);
 
 TEST_F(NetworkCopy, KeptEntriesOfTheNewMacAreNoneThatTheRunMade) {
     Disk().File(Home("Documents/Plan"), "the new Mac's");

@@ -159,10 +159,7 @@ TEST_P(PasteSameName, ASecondFolderOfANameIsAFailureAndTheFirstStaysAsItArrived)
 INSTANTIATE_TEST_SUITE_P(Choices, PasteSameName,
                          testing::Combine(testing::Bool(),
                                           testing::ValuesIn(kSameNames + 1, std::end(kSameNames))),
-                         [](const testing::TestParamInfo<std::tuple<bool, SameNameCase>>& info) {
-                             return std::string(std::get<0>(info.param) ? "Replace" : "Keep") +
-                                    std::get<1>(info.param).name;
-                         });
+                         ChoiceAndNameCaseName);
 
 // The new Mac's own document and the device's, of names that a Mac keeps
 // apart: whatever the choice, both stay side by side.
@@ -183,10 +180,7 @@ TEST_P(PasteApartName, TheNewMacsOwnEntryStaysAndTheDevicesArrivesBesideIt) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, PasteApartName,
                          testing::Combine(testing::Bool(), testing::ValuesIn(kApartNames)),
-                         [](const testing::TestParamInfo<std::tuple<bool, SameNameCase>>& info) {
-                             return std::string(std::get<0>(info.param) ? "Replace" : "Keep") +
-                                    std::get<1>(info.param).name;
-                         });
+                         ChoiceAndNameCaseName);
 
 TEST_F(Paste, StoppedPasteCanBeResumedToTheEnd) {
     FillTransferFolder();

@@ -78,6 +78,12 @@ inline std::string SameNameCaseName(const testing::TestParamInfo<SameNameCase>& 
     return info.param.name;
 }
 
+// Rows of the overwrite choice (true: replace) and two names.
+inline std::string
+ChoiceAndNameCaseName(const testing::TestParamInfo<std::tuple<bool, SameNameCase>>& info) {
+    return std::string(std::get<0>(info.param) ? "Replace" : "Keep") + std::get<1>(info.param).name;
+}
+
 // Two names that a Mac keeps apart though Unicode's wider matches take them
 // for one: two items that sit side by side.
 inline const SameNameCase kApartNames[] = {
