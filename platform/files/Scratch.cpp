@@ -1,12 +1,13 @@
 #include "platform/files/Scratch.h"
 
 #include "platform/files/Descriptor.h"
+#include "platform/files/EntryMoves.h"
 #include "platform/files/FolderEntries.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/PosixPath.h"
 #include "platform/files/ProcessIdentity.h"
-#include "platform/files/RenameWithoutReplacing.h"
 #include "platform/files/TreeRemoval.h"
+#include "platform/files/WalkedFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,7 +26,6 @@ namespace files {
 
 namespace {
 
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 constexpr std::string_view kPrefix = ".dravo-scratch-";
 // Inside a folder that set an entry aside: the entry, and the record of its name.
 constexpr const char* kAsideEntry = ".dravo-aside-entry";
@@ -113,10 +113,10 @@ int SetAside(int folderFd, const std::string& name, std::string& asideName) {
     asideName = NewScratchName();
     if (mkdirat(folderFd, asideName.c_str(), 0700) != 0)
         return errno;
-    const Descriptor aside(openat(folderFd, asideName.c_str(), kFolderFlags));
+    const Descriptor aside(OpenWalkedFolder(folderFd, asideName));
     int failure = aside.IsOpen() ? WriteRecord(aside.get(), name) : errno;
-    if (failure == 0 && renameat(folderFd, name.c_str(), aside.get(), kAsideEntry) != 0)
-        failure = errno;
+    if (failure == 0)
+        failure = MoveIn(folderFd, name, aside.get(), kAsideEntry);
     if (failure != 0) {
         std::string ignored; // the entry was not moved: only the empty aside goes
         RemoveTree(folderFd, "", asideName, ignored);
@@ -125,7 +125,7 @@ int SetAside(int folderFd, const std::string& name, std::string& asideName) {
 }
 
 int PutBack(int folderFd, const std::string& asideName) {
-    const Descriptor aside(openat(folderFd, asideName.c_str(), kFolderFlags));
+    const Descriptor aside(OpenWalkedFolder(folderFd, asideName));
     if (!aside.IsOpen())
         return errno;
     struct stat entry {};
@@ -134,12 +134,12 @@ int PutBack(int folderFd, const std::string& asideName) {
     const auto name = RecordedName(aside.get());
     if (!name)
         return errno == ENOENT ? 0 : errno; // no record: the new entry took the place
-    return RenameWithoutReplacing(aside.get(), kAsideEntry, folderFd, *name);
+    return MoveIn(aside.get(), kAsideEntry, folderFd, *name);
 }
 
 bool DiscardSetAside(int folderFd, const std::string& folderPath, const std::string& asideName,
                      std::string& error) {
-    const Descriptor aside(openat(folderFd, asideName.c_str(), kFolderFlags));
+    const Descriptor aside(OpenWalkedFolder(folderFd, asideName));
     if (aside.IsOpen())
         unlinkat(aside.get(), kAsideRecord, 0);
     return RemoveTree(folderFd, folderPath, asideName, error);
@@ -150,7 +150,7 @@ std::string SetAsidePath(const std::string& folderPath, const std::string& aside
 }
 
 void ClearStaleScratch(const std::string& folderPath) {
-    const Descriptor folder(open(folderPath.c_str(), kFolderFlags));
+    const Descriptor folder(OpenWalkedFolder(folderPath));
     struct stat info {};
     if (!folder.IsOpen() || fstat(folder.get(), &info) != 0 || !FirstVisit(folderPath, info))
         return;

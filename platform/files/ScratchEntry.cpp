@@ -1,11 +1,11 @@
 #include "platform/files/ScratchEntry.h"
 
+#include "platform/files/EntryMoves.h"
 #include "platform/files/EntrySwap.h"
 #include "platform/files/FileError.h"
 #include "platform/files/FolderEntries.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/PosixPath.h"
-#include "platform/files/RenameWithoutReplacing.h"
 #include "platform/files/Scratch.h"
 #include "platform/files/TreeRemoval.h"
 
@@ -55,13 +55,14 @@ bool ScratchEntry::Commit(const std::string& finalName, Existing existing, std::
         fstatat(folder_.get(), finalName.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     bool done = false;
     if (!replacing) {
-        const int failure = RenameWithoutReplacing(folder_.get(), name_, folder_.get(), finalName);
+        const int failure = MoveIn(folder_.get(), name_, folder_.get(), finalName);
         committed_ = failure == 0;
         done = committed_ || Fail(finalName, failure, error);
     } else if (!S_ISDIR(old.st_mode) && !HoldsFolderNamed(folder_.get(), name_)) {
         // One file in place of another: a rename replaces it in one step.
-        committed_ = renameat(folder_.get(), name_.c_str(), folder_.get(), finalName.c_str()) == 0;
-        done = committed_ || Fail(finalName, errno, error);
+        const int failure = ReplaceFile(folder_.get(), name_, folder_.get(), finalName);
+        committed_ = failure == 0;
+        done = committed_ || Fail(finalName, failure, error);
     } else {
         done = CommitInPlaceOf(finalName, error);
     }
@@ -85,7 +86,7 @@ bool ScratchEntry::CommitBySettingAside(const std::string& finalName, std::strin
     std::string asideName;
     if (const int failure = SetAside(folder_.get(), finalName, asideName))
         return Fail(finalName, failure, error);
-    const int failure = RenameWithoutReplacing(folder_.get(), name_, folder_.get(), finalName);
+    const int failure = MoveIn(folder_.get(), name_, folder_.get(), finalName);
     if (failure == 0) {
         committed_ = true;
         return DiscardSetAside(folder_.get(), folderPath_, asideName, error);

@@ -21,6 +21,16 @@ template <typename Function> Function Next(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+// Another program takes the name that a replace has just set aside.
+void TakeThePlaceOf(int fromFolder, const char* from, const char* to) {
+    if (std::getenv("NOSWAP_TAKE_THE_PLACE") == nullptr ||
+        std::strcmp(to, ".dravo-aside-entry") != 0)
+        return;
+    const int intruder = openat(fromFolder, from, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (intruder >= 0)
+        close(intruder);
+}
+
 } // namespace
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
@@ -31,19 +41,18 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     }
     using Renameat2 = int (*)(int, const char*, int, const char*, unsigned int);
     static const auto next = Next<Renameat2>("renameat2");
-    return next(fromFolder, from, toFolder, to, flags);
+    const int result = next(fromFolder, from, toFolder, to, flags);
+    if (result == 0)
+        TakeThePlaceOf(fromFolder, from, to);
+    return result;
 }
 
 extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     using Renameat = int (*)(int, const char*, int, const char*);
     static const auto next = Next<Renameat>("renameat");
     const int result = next(fromFolder, from, toFolder, to);
-    if (result == 0 && std::getenv("NOSWAP_TAKE_THE_PLACE") != nullptr &&
-        std::strcmp(to, ".dravo-aside-entry") == 0) {
-        const int intruder = openat(fromFolder, from, O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (intruder >= 0)
-            close(intruder);
-    }
+    if (result == 0)
+        TakeThePlaceOf(fromFolder, from, to);
     return result;
 }
 
