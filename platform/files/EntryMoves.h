@@ -1,7 +1,8 @@
 #pragma once
 // Giving an entry a new name. A move goes in, never over: an entry that
 // already has the new name is never replaced. The one exception is the last
-// step of a replace, one file in place of another, which ReplaceFile names.
+// step of a replace, one file in place of another (and a companion in place
+// of the old one's), which ReplaceFile names.
 
 #include <string>
 

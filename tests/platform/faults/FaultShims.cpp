@@ -2,8 +2,10 @@
 // calls: a file system that can't swap two entries in one step, as many
 // can't, and, when a test asks for it by an environment variable, another
 // program that takes a name the moment a replace has set its entry aside
-// (NOSWAP_TAKE_THE_PLACE), or a device that fails to read a folder
-// (FAULT_LISTING_FAILS).
+// (NOSWAP_TAKE_THE_PLACE), a device that fails to read a folder
+// (FAULT_LISTING_FAILS), a file system that swaps after all (FAULT_SWAPS),
+// or a kill right after the given number of renames and removals
+// (FAULT_KILLED_AFTER_STEPS: the process ends with kKilledStatus).
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -17,8 +19,19 @@
 
 namespace {
 
+constexpr int kKilledStatus = 86;
+
 template <typename Function> Function Next(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+// Counts one rename or removal; the process ends here once the count asked for is reached.
+int Step(int result) {
+    static int steps = 0;
+    if (const char* limit = std::getenv("FAULT_KILLED_AFTER_STEPS");
+        limit && ++steps >= std::atoi(limit))
+        _exit(kKilledStatus);
+    return result;
 }
 
 // Another program takes the name that a replace has just set aside.
@@ -35,7 +48,7 @@ void TakeThePlaceOf(int fromFolder, const char* from, const char* to) {
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
                          unsigned int flags) {
-    if ((flags & RENAME_EXCHANGE) != 0) {
+    if ((flags & RENAME_EXCHANGE) != 0 && std::getenv("FAULT_SWAPS") == nullptr) {
         errno = EINVAL;
         return -1;
     }
@@ -44,7 +57,7 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     const int result = next(fromFolder, from, toFolder, to, flags);
     if (result == 0)
         TakeThePlaceOf(fromFolder, from, to);
-    return result;
+    return Step(result);
 }
 
 extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
@@ -53,7 +66,13 @@ extern "C" int renameat(int fromFolder, const char* from, int toFolder, const ch
     const int result = next(fromFolder, from, toFolder, to);
     if (result == 0)
         TakeThePlaceOf(fromFolder, from, to);
-    return result;
+    return Step(result);
+}
+
+extern "C" int unlinkat(int folder, const char* name, int flags) {
+    using Unlinkat = int (*)(int, const char*, int);
+    static const auto next = Next<Unlinkat>("unlinkat");
+    return Step(next(folder, name, flags));
 }
 
 extern "C" ssize_t getdents64(int folder, void* buffer, size_t size) {
