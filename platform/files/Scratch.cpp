@@ -76,14 +76,16 @@ std::optional<std::string> RecordedName(int asideFd) {
 
 // Whether the folder was looked at already in this process.
 bool FirstVisit(const std::string& path, const struct stat& folder) {
-    static std::mutex mutex;
     static std::set<std::tuple<dev_t, ino_t, std::string>> visited;
-    const std::lock_guard lock(mutex);
     return visited.emplace(folder.st_dev, folder.st_ino, path).second;
 }
 
 bool LeftByEndedRun(const Owner& owner) {
     return !ProcessIsRunning(owner.processId, owner.startTime);
+}
+
+bool MadeByThisProcess(const Owner& owner) {
+    return owner.processId == getpid() && owner.startTime == OwnStartTime();
 }
 
 // Removes from the open folder the scratch of the owners that `whose` picks.
@@ -106,6 +108,10 @@ void ClearScratch(int folderFd, const std::string& folderPath, bool (*whose)(con
     }
     FolderListing::Forget(folderPath);
 }
+
+// The folders in which this process has made scratch.
+std::mutex gNotedMutex;
+std::set<std::string> gNotedFolders;
 
 } // namespace
 
@@ -183,11 +189,32 @@ std::string SetAsidePath(const std::string& folderPath, const std::string& aside
 }
 
 void ClearStaleScratch(const std::string& folderPath) {
+    // A second clean-up of the folder waits until the first one is done.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     const Descriptor folder(OpenWalkedFolder(folderPath));
     struct stat info {};
     if (!folder.IsOpen() || fstat(folder.get(), &info) != 0 || !FirstVisit(folderPath, info))
         return;
     ClearScratch(folder.get(), folderPath, LeftByEndedRun);
+}
+
+void NoteScratchFolder(const std::string& folderPath) {
+    const std::lock_guard lock(gNotedMutex);
+    gNotedFolders.insert(folderPath);
+}
+
+void ClearOwnScratch() {
+    std::set<std::string> folders;
+    {
+        const std::lock_guard lock(gNotedMutex);
+        folders = gNotedFolders;
+    }
+    for (const auto& folderPath : folders) {
+        const Descriptor folder(OpenWalkedFolder(folderPath));
+        if (folder.IsOpen())
+            ClearScratch(folder.get(), folderPath, MadeByThisProcess);
+    }
 }
 
 } // namespace files

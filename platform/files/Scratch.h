@@ -57,4 +57,12 @@ std::string SetAsidePath(const std::string& folderPath, const std::string& aside
 // at each folder once per process.
 void ClearStaleScratch(const std::string& folderPath);
 
+// Notes a folder in which this process makes scratch.
+void NoteScratchFolder(const std::string& folderPath);
+
+// Removes this process's own scratch from the folders noted, as the clean-up
+// does a killed run's: for the end of a process that can't wait for its
+// copies to end. Safe to call while they still run.
+void ClearOwnScratch();
+
 } // namespace files

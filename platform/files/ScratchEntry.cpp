@@ -28,7 +28,9 @@ bool CannotSwap(int failure) {
 
 ScratchEntry::ScratchEntry(int folderFd, std::string folderPath)
     : folder_(fcntl(folderFd, F_DUPFD_CLOEXEC, 0)), folderPath_(std::move(folderPath)),
-      name_(NewScratchName()) {}
+      name_(NewScratchName()) {
+    NoteScratchFolder(folderPath_);
+}
 
 ScratchEntry::~ScratchEntry() {
     if (committed_ || !folder_.IsOpen())

@@ -120,13 +120,14 @@ private:
     std::function<void()> body_;
 };
 
-// A slow disk: each chunk of a file's data takes a tenth of a second. The
-// event loop is woken to see the count.
+// A slow disk: each chunk of a file's data takes as long as the row says.
+// The event loop is woken to see the count.
 std::atomic<int> gChunksCopied{0};
+std::atomic<int> gChunkMs{0};
 void SlowChunk() {
     ++gChunksCopied;
     coop::WakeWaitingThreads();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(gChunkMs.load()));
 }
 
 double SteadySeconds() {
@@ -134,10 +135,25 @@ double SteadySeconds() {
         .count();
 }
 
+struct QuitCase {
+    const char* name;
+    int chunkMs;
+    int exitCode;
+    double secondsAfterQuit; // at most
+};
+
+void PrintTo(const QuitCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class QuitInALongCopy : public testing::TestWithParam<QuitCase> {};
+
 // The copy, asked to stop at the quit, ends at its next chunk and takes back
-// what it made.
-TEST(BackgroundWorkAtExit, AQuitInTheMiddleOfALongCopyEndsItWithinASecondLeavingNothing) {
+// what it made. A chunk that outlasts the process's wait ends with it, and
+// the process takes back what the copy made.
+TEST_P(QuitInALongCopy, EndsItLeavingNothing) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QuitCase& row = GetParam();
     std::optional<TemporaryFolder> folder;
     ScopedEnvironment environment;
     if (std::getenv(kSharedPathVariable) == nullptr) {
@@ -154,6 +170,7 @@ TEST(BackgroundWorkAtExit, AQuitInTheMiddleOfALongCopyEndsItWithinASecondLeaving
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
             alarm(20); // a process that would not end fails the test instead of holding it
             const Application application;
+            gChunkMs = row.chunkMs;
             files::seams::SetAfterCopyChunk(SlowChunk);
             std::make_shared<OnAThread>([shared] {
                 (void)work::CopyFileTo(FolderItem::AtPosixPath(shared + "/Movie"),
@@ -164,10 +181,16 @@ TEST(BackgroundWorkAtExit, AQuitInTheMiddleOfALongCopyEndsItWithinASecondLeaving
             std::ofstream(shared + "/quit") << SteadySeconds();
             std::exit(0);
         },
-        testing::ExitedWithCode(0), "");
-    EXPECT_LT(SteadySeconds() - std::stod(ContentsOf(shared + "/quit")), 1.0);
+        testing::ExitedWithCode(row.exitCode), "");
+    EXPECT_LT(SteadySeconds() - std::stod(ContentsOf(shared + "/quit")), row.secondsAfterQuit);
     EXPECT_TRUE(std::filesystem::is_empty(shared + "/To"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AtExit, QuitInALongCopy,
+    testing::Values(QuitCase{"ChunksShorterThanTheWait", 100, 0, 1.0},
+                    QuitCase{"AChunkLongerThanTheWait", 8000, EXIT_FAILURE, 6.0}),
+    [](const testing::TestParamInfo<QuitCase>& info) { return info.param.name; });
 
 TEST(BackgroundWorkAtExit, AJobBlockedBeyondReachHoldsTheProcessOnlyAFewSeconds) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
