@@ -106,7 +106,6 @@ void ClearScratch(int folderFd, const std::string& folderPath, bool (*whose)(con
         std::string error;
         RemoveTree(folderFd, folderPath, name, error);
     }
-    FolderListing::Forget(folderPath);
 }
 
 // The folders in which this process has made scratch.
@@ -197,6 +196,7 @@ void ClearStaleScratch(const std::string& folderPath) {
     if (!folder.IsOpen() || fstat(folder.get(), &info) != 0 || !FirstVisit(folderPath, info))
         return;
     ClearScratch(folder.get(), folderPath, LeftByEndedRun);
+    FolderListing::Forget(folderPath);
 }
 
 void NoteScratchFolder(const std::string& folderPath) {
@@ -205,6 +205,7 @@ void NoteScratchFolder(const std::string& folderPath) {
 }
 
 void ClearOwnScratch() {
+    // The process ends next: no listing is forgotten, the cache may be gone already.
     std::set<std::string> folders;
     {
         const std::lock_guard lock(gNotedMutex);
