@@ -4,6 +4,8 @@
 // program that takes a name the moment a replace has set its entry aside
 // (NOSWAP_TAKE_THE_PLACE), a device that fails to read a folder
 // (FAULT_LISTING_FAILS), a file system that swaps after all (FAULT_SWAPS),
+// a slow disk that takes its time to put back an entry set aside, saying so
+// by a file made at the path given (FAULT_SLOW_PUT_BACK),
 // or a kill right after the given number of renames and removals
 // (FAULT_KILLED_AFTER_STEPS: the process ends with kKilledStatus).
 
@@ -34,6 +36,15 @@ int Step(int result) {
     return result;
 }
 
+// A slow disk: the entry set aside comes back only after a while.
+void SlowPutBack(const char* from) {
+    const char* saying = std::getenv("FAULT_SLOW_PUT_BACK");
+    if (saying == nullptr || std::strcmp(from, ".dravo-aside-entry") != 0)
+        return;
+    close(open(saying, O_WRONLY | O_CREAT, 0644));
+    usleep(300'000);
+}
+
 // Another program takes the name that a replace has just set aside.
 void TakeThePlaceOf(int fromFolder, const char* from, const char* to) {
     if (std::getenv("NOSWAP_TAKE_THE_PLACE") == nullptr ||
@@ -54,6 +65,7 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     }
     using Renameat2 = int (*)(int, const char*, int, const char*, unsigned int);
     static const auto next = Next<Renameat2>("renameat2");
+    SlowPutBack(from);
     const int result = next(fromFolder, from, toFolder, to, flags);
     if (result == 0)
         TakeThePlaceOf(fromFolder, from, to);

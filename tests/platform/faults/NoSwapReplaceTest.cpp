@@ -1,19 +1,25 @@
 // The safe replace where the file system can't swap two entries (FaultShims
 // stand in for one): the old entry steps aside, and it is never lost, not
-// even when its place is taken meanwhile. And a replace killed at any step,
-// on either file system: the entry stands with its own companion.
+// even when its place is taken meanwhile; a clean-up of a killed run's that
+// another one of the folder meets is waited for. And a replace killed at any
+// step, on either file system: the entry stands with its own companion.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/files/Scratch.h"
 #include "platform/work/SafeReplace.h"
+#include "tests/support/EndedProcess.h"
 #include "tests/support/FakeMacDisk.h"
 #include "tests/support/FileFacts.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -60,6 +66,30 @@ TEST_F(NoSwapReplace, AnOldEntryThatCantBePutBackIsKeptAndNamed) {
     const std::string kept = error.substr(start, error.find("」", start) - start);
     EXPECT_EQ(ContentsOf(kept + "/Plan"), "old") << error;
     EXPECT_EQ(ContentsOf(disk.Path("Docs/Kelmo")), "");
+}
+
+// The placement of an item looks the folder's name up once the clean-up
+// returns; the clean-up at start-up may still be putting the entry back.
+TEST_F(NoSwapReplace, ASecondCleanUpOfTheFolderReturnsOnlyOnceTheEntryIsBack) {
+    disk.File("Docs/Kelmo/Plan", "old");
+    const ProcessOwner killed = EndedProcess();
+    const int docs = open(disk.Path("Docs").c_str(), O_RDONLY | O_DIRECTORY);
+    std::string aside;
+    ASSERT_EQ(files::SetAside(docs, "Kelmo", aside), 0);
+    ASSERT_EQ(renameat(docs, aside.c_str(), docs,
+                       files::ScratchNameOf(killed.processId, killed.startTime, 1).c_str()),
+              0);
+    close(docs);
+    ScopedEnvironment slow;
+    slow.Set("FAULT_SLOW_PUT_BACK", disk.Path("putting back"));
+    std::thread first([this] { files::ClearStaleScratch(disk.Path("Docs")); });
+    while (!std::filesystem::exists(disk.Path("putting back")))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    files::ClearStaleScratch(disk.Path("Docs"));
+
+    EXPECT_EQ(NamesIn(disk.Path("Docs")), std::vector<std::string>{"Kelmo"});
+    first.join();
 }
 
 struct KilledReplaceCase {
