@@ -3,9 +3,11 @@
 #include "app/AboutPanel.h"
 #include "app/MenuBar1.h"
 #include "common/Globals.h"
+#include "transfer/LeftoverScratch.h"
 
 void App::Event_Open() {
     InitApp();
+    ClearScratchOfEndedRuns();
 }
 
 void App::Event_EnableMenuItems() {

@@ -1,6 +1,6 @@
 #pragma once
-// The application object: fills the product catalogue at start-up and
-// answers the About menu item.
+// The application object: fills the product catalogue at start-up, clears
+// what ended runs left half made, and answers the About menu item.
 
 #include "platform/gui/Application.h"
 

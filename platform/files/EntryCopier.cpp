@@ -10,6 +10,7 @@
 #include "platform/files/PosixPath.h"
 #include "platform/files/StopRequest.h"
 #include "platform/files/TestSeams.h"
+#include "platform/files/WalkedFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,7 +25,6 @@ namespace files {
 
 namespace {
 
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // The entry may have become anything since it was looked at: its open never
 // waits (a pipe without a writer) nor makes it our terminal.
 constexpr int kSourceFileFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -128,13 +128,13 @@ bool EntryCopier::CopyFile(const Entry& listed) {
 }
 
 bool EntryCopier::CopyFolder(const Entry& entry) {
-    Descriptor from(openat(entry.sourceFolder, entry.name.c_str(), kFolderFlags));
+    Descriptor from(OpenWalkedFolder(entry.sourceFolder, entry.name));
     if (from.get() < 0)
         return Fail(entry.sourcePath, errno);
     // Writable by us until its contents are in; its own mode comes last.
     if (mkdirat(entry.destinationFolder, entry.newName.c_str(), 0700) != 0)
         return Fail(entry.destinationPath, errno);
-    Descriptor to(openat(entry.destinationFolder, entry.newName.c_str(), kFolderFlags));
+    Descriptor to(OpenWalkedFolder(entry.destinationFolder, entry.newName));
     if (to.get() < 0)
         return Fail(entry.destinationPath, errno);
     int listError = 0;

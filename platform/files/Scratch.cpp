@@ -1,12 +1,14 @@
 #include "platform/files/Scratch.h"
 
+#include "platform/files/CompanionPair.h"
 #include "platform/files/Descriptor.h"
+#include "platform/files/EntryMoves.h"
 #include "platform/files/FolderEntries.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/PosixPath.h"
 #include "platform/files/ProcessIdentity.h"
-#include "platform/files/RenameWithoutReplacing.h"
 #include "platform/files/TreeRemoval.h"
+#include "platform/files/WalkedFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,7 +27,6 @@ namespace files {
 
 namespace {
 
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 constexpr std::string_view kPrefix = ".dravo-scratch-";
 // Inside a folder that set an entry aside: the entry, and the record of its name.
 constexpr const char* kAsideEntry = ".dravo-aside-entry";
@@ -65,37 +66,51 @@ std::optional<Owner> OwnerOf(std::string_view name) {
 // The name recorded in a folder that set an entry aside; nullopt, with the
 // reason in errno, when it can't be read.
 std::optional<std::string> RecordedName(int asideFd) {
-    const Descriptor record(
-        openat(asideFd, kAsideRecord, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (!record.IsOpen() || fstat(record.get(), &info) != 0)
-        return std::nullopt;
-    char name[256];
-    const ssize_t length = S_ISREG(info.st_mode) ? read(record.get(), name, sizeof name) : -1;
-    if (length <= 0 ||
-        !IsValidEntryName(std::string_view(name, static_cast<std::size_t>(length)))) {
+    auto name = ReadScratchRecord(asideFd, kAsideRecord);
+    if (name && !IsValidEntryName(*name)) {
         errno = EINVAL;
         return std::nullopt;
     }
-    return std::string(name, static_cast<std::size_t>(length));
-}
-
-int WriteRecord(int asideFd, const std::string& name) {
-    Descriptor record(openat(asideFd, kAsideRecord, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (!record.IsOpen())
-        return errno;
-    if (write(record.get(), name.data(), name.size()) != static_cast<ssize_t>(name.size()))
-        return errno != 0 ? errno : EIO;
-    return record.Close();
+    return name;
 }
 
 // Whether the folder was looked at already in this process.
 bool FirstVisit(const std::string& path, const struct stat& folder) {
-    static std::mutex mutex;
     static std::set<std::tuple<dev_t, ino_t, std::string>> visited;
-    const std::lock_guard lock(mutex);
     return visited.emplace(folder.st_dev, folder.st_ino, path).second;
 }
+
+bool LeftByEndedRun(const Owner& owner) {
+    return !ProcessIsRunning(owner.processId, owner.startTime);
+}
+
+bool MadeByThisProcess(const Owner& owner) {
+    return owner.processId == getpid() && owner.startTime == OwnStartTime();
+}
+
+// Removes from the open folder the scratch of the owners that `whose` picks.
+void ClearScratch(int folderFd, const std::string& folderPath, bool (*whose)(const Owner&)) {
+    int listError = 0;
+    for (const auto& name : ReadEntryNames(folderFd, listError)) {
+        const auto owner = OwnerOf(name);
+        if (!owner || !whose(*owner))
+            continue;
+        struct stat entry {};
+        if (fstatat(folderFd, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        // A companion follows the entry it was paired with, an entry set aside
+        // goes back; where that fails the scratch stays, lest the user's go with it.
+        if (S_ISDIR(entry.st_mode) &&
+            (SettlePair(folderFd, name) != 0 || PutBack(folderFd, name) != 0))
+            continue;
+        std::string error;
+        RemoveTree(folderFd, folderPath, name, error);
+    }
+}
+
+// The folders in which this process has made scratch.
+std::mutex gNotedMutex;
+std::set<std::string> gNotedFolders;
 
 } // namespace
 
@@ -109,14 +124,37 @@ std::string ScratchNameOf(int processId, std::uint64_t startTime, unsigned seria
            "-" + std::to_string(serial);
 }
 
+std::optional<std::string> ReadScratchRecord(int folderFd, const char* name) {
+    const Descriptor record(openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (!record.IsOpen() || fstat(record.get(), &info) != 0)
+        return std::nullopt;
+    char text[512];
+    const ssize_t length = S_ISREG(info.st_mode) ? read(record.get(), text, sizeof text) : -1;
+    if (length <= 0 || static_cast<std::size_t>(length) == sizeof text) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    return std::string(text, static_cast<std::size_t>(length));
+}
+
+int WriteScratchRecord(int folderFd, const char* name, const std::string& text) {
+    Descriptor record(openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!record.IsOpen())
+        return errno;
+    if (write(record.get(), text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        return errno != 0 ? errno : EIO;
+    return record.Close();
+}
+
 int SetAside(int folderFd, const std::string& name, std::string& asideName) {
     asideName = NewScratchName();
     if (mkdirat(folderFd, asideName.c_str(), 0700) != 0)
         return errno;
-    const Descriptor aside(openat(folderFd, asideName.c_str(), kFolderFlags));
-    int failure = aside.IsOpen() ? WriteRecord(aside.get(), name) : errno;
-    if (failure == 0 && renameat(folderFd, name.c_str(), aside.get(), kAsideEntry) != 0)
-        failure = errno;
+    const Descriptor aside(OpenWalkedFolder(folderFd, asideName));
+    int failure = aside.IsOpen() ? WriteScratchRecord(aside.get(), kAsideRecord, name) : errno;
+    if (failure == 0)
+        failure = MoveIn(folderFd, name, aside.get(), kAsideEntry);
     if (failure != 0) {
         std::string ignored; // the entry was not moved: only the empty aside goes
         RemoveTree(folderFd, "", asideName, ignored);
@@ -125,7 +163,7 @@ int SetAside(int folderFd, const std::string& name, std::string& asideName) {
 }
 
 int PutBack(int folderFd, const std::string& asideName) {
-    const Descriptor aside(openat(folderFd, asideName.c_str(), kFolderFlags));
+    const Descriptor aside(OpenWalkedFolder(folderFd, asideName));
     if (!aside.IsOpen())
         return errno;
     struct stat entry {};
@@ -134,12 +172,12 @@ int PutBack(int folderFd, const std::string& asideName) {
     const auto name = RecordedName(aside.get());
     if (!name)
         return errno == ENOENT ? 0 : errno; // no record: the new entry took the place
-    return RenameWithoutReplacing(aside.get(), kAsideEntry, folderFd, *name);
+    return MoveIn(aside.get(), kAsideEntry, folderFd, *name);
 }
 
 bool DiscardSetAside(int folderFd, const std::string& folderPath, const std::string& asideName,
                      std::string& error) {
-    const Descriptor aside(openat(folderFd, asideName.c_str(), kFolderFlags));
+    const Descriptor aside(OpenWalkedFolder(folderFd, asideName));
     if (aside.IsOpen())
         unlinkat(aside.get(), kAsideRecord, 0);
     return RemoveTree(folderFd, folderPath, asideName, error);
@@ -150,24 +188,34 @@ std::string SetAsidePath(const std::string& folderPath, const std::string& aside
 }
 
 void ClearStaleScratch(const std::string& folderPath) {
-    const Descriptor folder(open(folderPath.c_str(), kFolderFlags));
+    // A second clean-up of the folder waits until the first one is done.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    const Descriptor folder(OpenWalkedFolder(folderPath));
     struct stat info {};
     if (!folder.IsOpen() || fstat(folder.get(), &info) != 0 || !FirstVisit(folderPath, info))
         return;
-    int listError = 0;
-    for (const auto& name : ReadEntryNames(folder.get(), listError)) {
-        const auto owner = OwnerOf(name);
-        if (!owner || ProcessIsRunning(owner->processId, owner->startTime))
-            continue;
-        struct stat entry {};
-        if (fstatat(folder.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISDIR(entry.st_mode) && PutBack(folder.get(), name) != 0)
-            continue; // the user's entry must not go with it
-        std::string error;
-        RemoveTree(folder.get(), folderPath, name, error);
-    }
+    ClearScratch(folder.get(), folderPath, LeftByEndedRun);
     FolderListing::Forget(folderPath);
+}
+
+void NoteScratchFolder(const std::string& folderPath) {
+    const std::lock_guard lock(gNotedMutex);
+    gNotedFolders.insert(folderPath);
+}
+
+void ClearOwnScratch() {
+    // The process ends next: no listing is forgotten, the cache may be gone already.
+    std::set<std::string> folders;
+    {
+        const std::lock_guard lock(gNotedMutex);
+        folders = gNotedFolders;
+    }
+    for (const auto& folderPath : folders) {
+        const Descriptor folder(OpenWalkedFolder(folderPath));
+        if (folder.IsOpen())
+            ClearScratch(folder.get(), folderPath, MadeByThisProcess);
+    }
 }
 
 } // namespace files

@@ -13,6 +13,7 @@
 // back that entry, and only that one, under the name it recorded.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ namespace files {
 std::string NewScratchName();
 // The scratch name of that owner and serial.
 std::string ScratchNameOf(int processId, std::uint64_t startTime, unsigned serial);
+
+// A small record that a scratch folder keeps of what it holds: written once
+// as a new file, read whole. 0 or the errno; nullopt with the errno.
+int WriteScratchRecord(int folderFd, const char* name, const std::string& text);
+std::optional<std::string> ReadScratchRecord(int folderFd, const char* name);
 
 // Moves folder/name into a new scratch folder beside it, recording the name
 // there; asideName is that folder's name. 0 or the errno; on failure the
@@ -46,8 +52,17 @@ std::string SetAsidePath(const std::string& folderPath, const std::string& aside
 // Removes the scratch of owners no longer running from the folder. An entry
 // set aside is put back first where its place is still empty; a scratch
 // whose entry can't be put back, or whose place another entry has taken
-// without the replace being recorded as complete, stays. Looks at each
-// folder once per process.
+// without the replace being recorded as complete, stays. A companion paired
+// with its entry (see CompanionPair.h) follows the entry that stands. Looks
+// at each folder once per process.
 void ClearStaleScratch(const std::string& folderPath);
+
+// Notes a folder in which this process makes scratch.
+void NoteScratchFolder(const std::string& folderPath);
+
+// Removes this process's own scratch from the folders noted, as the clean-up
+// does a killed run's: for the end of a process that can't wait for its
+// copies to end. Safe to call while they still run.
+void ClearOwnScratch();
 
 } // namespace files

@@ -1,10 +1,12 @@
 #include "platform/files/ScratchCopy.h"
 
 #include "platform/files/AppleDouble.h"
+#include "platform/files/CompanionPair.h"
 #include "platform/files/EntryCopier.h"
 #include "platform/files/ExtendedAttributes.h"
 #include "platform/files/FileError.h"
 #include "platform/files/PosixPath.h"
+#include "platform/files/TreeRemoval.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,20 +47,32 @@ bool ScratchCopy::Make(const CopySource& source, const std::string& finalPath, s
 
 bool ScratchCopy::Commit(const std::string& finalName, ScratchEntry::Existing existing,
                          std::string& error) {
-    if (!entry_.Commit(finalName, existing, error))
-        return false;
+    const int folder = entry_.Folder();
     const std::string companionName = AppleDoubleCompanionName(finalName);
-    // A name so long leaves no room for a companion.
-    if (companion_.Made() && IsValidEntryName(companionName))
-        // One left there without its file describes what is copied now.
-        return companion_.Commit(companionName, ScratchEntry::Existing::Replaced, error);
-    if (existing == ScratchEntry::Existing::Refused)
-        return true;
-    // The replaced entry's companion goes with it.
-    if (unlinkat(companion_.Folder(), companionName.c_str(), 0) == 0 || IsNoCompanionError(errno))
-        return true;
-    error = SystemError(JoinPath(folderPath_, companionName), errno);
-    return false;
+    // A name so long leaves no room for a companion. One left there without
+    // its file describes what is copied now; a replaced entry's goes with it.
+    const bool carried = companion_.Made() && IsValidEntryName(companionName);
+    struct stat old {};
+    const bool oldGoes = !carried && existing == ScratchEntry::Existing::Replaced &&
+                         fstatat(folder, companionName.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!carried && !oldGoes)
+        return entry_.Commit(finalName, existing, error);
+    std::string pair;
+    if (const int failure = PairCompanion(folder, entry_.Name(), carried ? companion_.Name() : "",
+                                          finalName, pair)) {
+        error = SystemError(JoinPath(folderPath_, companionName), failure);
+        return false;
+    }
+    const bool committed =
+        entry_.Commit(finalName, existing, error, [&](std::string& companionError) {
+            const int failure = SettlePair(folder, pair);
+            if (failure != 0)
+                companionError = SystemError(JoinPath(folderPath_, companionName), failure);
+            return failure == 0;
+        });
+    std::string ignored; // settled, or its entry was never committed
+    RemoveTree(folder, folderPath_, pair, ignored);
+    return committed;
 }
 
 } // namespace files

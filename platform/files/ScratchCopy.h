@@ -22,8 +22,9 @@ public:
     bool Make(const CopySource& source, const std::string& finalPath, std::string& error,
               const StopRequest* stop = nullptr);
 
-    // Gives the copy and its companion their final names. A replaced entry's
-    // companion goes with it when the copy has none.
+    // Gives the copy and its companion their final names, the companion with
+    // the copy (see CompanionPair.h). A replaced entry's companion goes with
+    // it when the copy has none.
     bool Commit(const std::string& finalName, ScratchEntry::Existing existing, std::string& error);
 
     // The reason naming the first entry left out; empty when none.

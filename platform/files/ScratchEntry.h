@@ -7,6 +7,7 @@
 
 #include "platform/files/Descriptor.h"
 
+#include <functional>
 #include <string>
 
 namespace files {
@@ -36,13 +37,21 @@ public:
     // entry is removed only once the new one is in its place; where the file
     // system can't swap the two and the new one can't take the place, the old
     // one is put back, and when even that fails error says where it is kept.
-    // On failure error ("「path」：reason") says why.
-    bool Commit(const std::string& finalName, Existing existing, std::string& error);
+    // On failure error ("「path」：reason") says why. placed, when given, is
+    // called once the new entry has the final name and before a replaced one
+    // goes; its failure fails the commit, though the entry stays in place.
+    using Placed = std::function<bool(std::string& error)>;
+    bool Commit(const std::string& finalName, Existing existing, std::string& error,
+                const Placed& placed = {});
 
 private:
     bool Fail(const std::string& finalName, int failure, std::string& error) const;
-    bool CommitInPlaceOf(const std::string& finalName, std::string& error);
-    bool CommitBySettingAside(const std::string& finalName, std::string& error);
+    bool CommitInPlaceOf(const std::string& finalName, std::string& error, const Placed& placed);
+    bool CommitBySettingAside(const std::string& finalName, std::string& error,
+                              const Placed& placed);
+    // The commit is made: what is to follow it, then the replaced entry's removal.
+    bool Committed(std::string& error, const Placed& placed,
+                   const std::function<bool(std::string&)>& removeReplaced);
 
     Descriptor folder_;
     std::string folderPath_;

@@ -6,6 +6,7 @@
 #include "platform/files/FolderListing.h"
 #include "platform/files/PosixPath.h"
 #include "platform/files/TestSeams.h"
+#include "platform/files/WalkedFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,7 +23,6 @@ namespace {
 // Never wait on the file, never take it as a terminal, never hand it on to
 // programs started later.
 constexpr int kOpenFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 constexpr int kNewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 
 } // namespace
@@ -67,7 +67,7 @@ NewStreamFile::NewStreamFile(int folderFd, const std::string& path)
 
 std::unique_ptr<NewStreamFile> NewStreamFile::Create(const std::string& path, std::string& error) {
     const std::string folderPath(ParentPath(path));
-    const Descriptor folder(open(folderPath.c_str(), kFolderFlags));
+    const Descriptor folder(OpenWalkedFolder(folderPath));
     if (!folder.IsOpen()) {
         error = SystemError(folderPath, errno);
         return nullptr;

@@ -6,6 +6,7 @@
 #include "platform/files/PosixPath.h"
 #include "platform/files/ScratchCopy.h"
 #include "platform/files/VolumeRoots.h"
+#include "platform/files/WalkedFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,7 +22,6 @@ namespace files {
 
 namespace {
 
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // As many links as the system itself follows on one path.
 constexpr int kMaxLinks = 40;
 
@@ -39,7 +39,7 @@ bool IsSameOrInside(int folderFd, const struct stat& entry) {
     for (;;) {
         if (SameEntry(current, entry))
             return true;
-        walker.Reset(openat(walker.get(), "..", kFolderFlags));
+        walker.Reset(OpenWalkedFolder(walker.get(), ".."));
         struct stat above {};
         if (!walker.IsOpen() || fstat(walker.get(), &above) != 0 || SameEntry(above, current))
             return false;
@@ -160,7 +160,7 @@ bool CopyIntoFolder(const std::string& itemPath, const std::string& destinationF
     const auto source = OpenCopySource(itemPath, sourceLink, error);
     if (!source)
         return false;
-    const Descriptor destination(open(destinationFolder.c_str(), kFolderFlags));
+    const Descriptor destination(OpenWalkedFolder(destinationFolder));
     if (!destination.IsOpen()) {
         error = SystemError(destinationFolder, errno);
         return false;

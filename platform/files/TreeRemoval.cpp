@@ -7,6 +7,7 @@
 #include "platform/files/FolderListing.h"
 #include "platform/files/FolderRights.h"
 #include "platform/files/PosixPath.h"
+#include "platform/files/WalkedFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,12 +19,10 @@ namespace files {
 
 namespace {
 
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
 // A folder whose only entries are companions left behind by their files is
 // empty to a Mac user; those companions go so that the folder can.
 bool RemoveLeftoverCompanions(const std::string& path) {
-    const int folderFd = open(path.c_str(), kFolderFlags);
+    const int folderFd = OpenWalkedFolder(path);
     if (folderFd < 0)
         return false;
     int listError = 0;
@@ -74,9 +73,9 @@ bool RemoveTree(int folderFd, const std::string& folderPath, const std::string& 
         return false;
     }
     // A read-only folder that a copy brought along is still ours to empty.
-    Descriptor child(openat(folderFd, name.c_str(), kFolderFlags));
+    Descriptor child(OpenWalkedFolder(folderFd, name));
     if (!child.IsOpen() && errno == EACCES && MakeFolderWritable(folderFd, name))
-        child.Reset(openat(folderFd, name.c_str(), kFolderFlags));
+        child.Reset(OpenWalkedFolder(folderFd, name));
     if (!child.IsOpen()) {
         error = SystemError(path, errno);
         return false;

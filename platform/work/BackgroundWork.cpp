@@ -1,5 +1,6 @@
 #include "platform/work/BackgroundWork.h"
 
+#include "platform/files/Scratch.h"
 #include "platform/threads/Cooperative.h"
 
 #include <algorithm>
@@ -49,8 +50,11 @@ public:
         std::unique_lock lock(mutex_);
         for (const auto& job : jobs_)
             job->stop.Request();
-        if (!ended_.wait_for(lock, kEndWait, [this] { return jobs_.empty(); }))
-            std::_Exit(EXIT_FAILURE);
+        if (ended_.wait_for(lock, kEndWait, [this] { return jobs_.empty(); }))
+            return;
+        // What the jobs left half made goes before the process does.
+        files::ClearOwnScratch();
+        std::_Exit(EXIT_FAILURE);
     }
 
 private:

@@ -16,7 +16,8 @@
 // running is asked to stop and waited for a few seconds, so that it undoes
 // what it began and leaves no half-made entry behind. A job that has not
 // ended by then (blocked by a disk that no longer answers) does not hold the
-// process: it ends at once, with a failure status.
+// process: it ends at once, with a failure status, once the scratch entries
+// that the process made are gone.
 
 #include "platform/files/StopRequest.h"
 

@@ -5,6 +5,7 @@
 #include "platform/files/PosixPath.h"
 #include "platform/files/ScratchCopy.h"
 #include "platform/files/TreeCopy.h"
+#include "platform/files/WalkedFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,8 +17,6 @@ namespace work {
 namespace {
 
 using files::Descriptor;
-
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 // The same entry reached by two paths, or a folder with the source somewhere inside.
 bool IsOrHolds(const struct stat& target, const files::CopySource& source) {
@@ -43,7 +42,7 @@ Outcome ReplaceWithCopyOf(const std::string& targetPath, const std::string& item
             "コピーするアイテムそのものか、それを含むフォルダなので、置き換えません。")));
     // The copy is made beside the target, on its file system.
     const std::string folderPath(files::ParentPath(targetPath));
-    const Descriptor folder(open(folderPath.c_str(), kFolderFlags));
+    const Descriptor folder(files::OpenWalkedFolder(folderPath));
     if (!folder.IsOpen())
         return Outcome::Failure(String(files::SystemError(folderPath, errno)));
     files::ScratchCopy copy(folder.get(), folderPath);

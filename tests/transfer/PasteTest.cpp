@@ -20,6 +20,7 @@
 #include "tests/support/TreeSnapshot.h"
 #include "tests/transfer/ScopedUnreadableFile.h"
 #include "tests/transfer/TransferTest.h"
+#include "transfer/LeftoverScratch.h"
 #include "transfer/TransferRecord.h"
 
 namespace {
@@ -230,6 +231,29 @@ TEST_F(Paste, AnEntryThatAKilledRunSetAsideIsBackBeforeItsNameIsLookedUp) {
     ExpectCompleted();
     EXPECT_EQ(SnapshotOf(DiskPath("Applications/Kelmo")), kelmoBefore);
     EXPECT_EQ(NamesIn(Applications()), (Names{"Kelmo", "Tessaro.app"}));
+}
+
+// The start-up clean-up: a killed run's half copy goes from every folder that
+// runs write into, wherever the next item lands.
+TEST_F(Paste, WhatAKilledRunLeftHalfMadeGoesAtTheNextStart) {
+    const ProcessOwner killed = EndedProcess();
+    const std::string scratch = files::ScratchNameOf(killed.processId, killed.startTime, 1);
+    std::vector<std::string> folders;
+    for (const char* subFolder : {"App", "Pref", "AS", "Doc"}) {
+        device.File(std::string("temp/") + subFolder + "/" + scratch + "/Movie", "half");
+        folders.push_back(TransferPath(subFolder));
+    }
+    for (const std::string& destination :
+         {std::string("Applications"), Home("Library/Preferences"),
+          Home("Library/Application Support"), Home("Documents")}) {
+        Disk().File(destination + "/" + scratch + "/Movie", "half");
+        folders.push_back(DiskPath(destination));
+    }
+
+    ClearScratchOfEndedRuns();
+
+    for (const std::string& folder : folders)
+        EXPECT_EQ(NamesIn(folder), Names{}) << folder;
 }
 
 // What the copy recorded and is gone from the transfer folder at paste time.

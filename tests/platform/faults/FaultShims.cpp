@@ -3,9 +3,11 @@
 // can't, and, when a test asks for it by an environment variable, another
 // program that takes a name the moment a replace has set its entry aside
 // (NOSWAP_TAKE_THE_PLACE: with an empty file, or with an empty folder when
-// it is "folder"), or a device that fails to read a folder
-// (FAULT_LISTING_FAILS: at once, or once some entries are read when it is
-// "halfway").
+// it is "folder"), a device that fails to read a folder (FAULT_LISTING_FAILS:
+// at once, or once some entries are read when it is "halfway"), a file system that swaps after all
+// (FAULT_SWAPS), a slow disk that takes its time to put back an entry set aside, saying so by a
+// file made at the path given (FAULT_SLOW_PUT_BACK), or a kill right after the given number of
+// renames and removals (FAULT_KILLED_AFTER_STEPS: the process ends with kKilledStatus).
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -20,38 +22,74 @@
 
 namespace {
 
+constexpr int kKilledStatus = 86;
+
 template <typename Function> Function Next(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+// Counts one rename or removal; the process ends here once the count asked for is reached.
+int Step(int result) {
+    static int steps = 0;
+    if (const char* limit = std::getenv("FAULT_KILLED_AFTER_STEPS");
+        limit && ++steps >= std::atoi(limit))
+        _exit(kKilledStatus);
+    return result;
+}
+
+// A slow disk: the entry set aside comes back only after a while.
+void SlowPutBack(const char* from) {
+    const char* saying = std::getenv("FAULT_SLOW_PUT_BACK");
+    if (saying == nullptr || std::strcmp(from, ".dravo-aside-entry") != 0)
+        return;
+    close(open(saying, O_WRONLY | O_CREAT, 0644));
+    usleep(300'000);
+}
+
+// Another program takes the name that a replace has just set aside.
+void TakeThePlaceOf(int fromFolder, const char* from, const char* to) {
+    const char* intruder = std::getenv("NOSWAP_TAKE_THE_PLACE");
+    if (intruder == nullptr || std::strcmp(to, ".dravo-aside-entry") != 0)
+        return;
+    if (std::strcmp(intruder, "folder") == 0) {
+        mkdirat(fromFolder, from, 0755);
+        return;
+    }
+    const int file = openat(fromFolder, from, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (file >= 0)
+        close(file);
 }
 
 } // namespace
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
                          unsigned int flags) {
-    if ((flags & RENAME_EXCHANGE) != 0) {
+    if ((flags & RENAME_EXCHANGE) != 0 && std::getenv("FAULT_SWAPS") == nullptr) {
         errno = EINVAL;
         return -1;
     }
     using Renameat2 = int (*)(int, const char*, int, const char*, unsigned int);
     static const auto next = Next<Renameat2>("renameat2");
-    return next(fromFolder, from, toFolder, to, flags);
+    SlowPutBack(from);
+    const int result = next(fromFolder, from, toFolder, to, flags);
+    if (result == 0)
+        TakeThePlaceOf(fromFolder, from, to);
+    return Step(result);
 }
 
 extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     using Renameat = int (*)(int, const char*, int, const char*);
     static const auto next = Next<Renameat>("renameat");
     const int result = next(fromFolder, from, toFolder, to);
-    const char* intruder = std::getenv("NOSWAP_TAKE_THE_PLACE");
-    if (result == 0 && intruder != nullptr && std::strcmp(to, ".dravo-aside-entry") == 0) {
-        if (std::strcmp(intruder, "folder") == 0) {
-            mkdirat(fromFolder, from, 0755);
-        } else {
-            const int file = openat(fromFolder, from, O_WRONLY | O_CREAT | O_EXCL, 0644);
-            if (file >= 0)
-                close(file);
-        }
-    }
-    return result;
+    if (result == 0)
+        TakeThePlaceOf(fromFolder, from, to);
+    return Step(result);
+}
+
+extern "C" int unlinkat(int folder, const char* name, int flags) {
+    using Unlinkat = int (*)(int, const char*, int);
+    static const auto next = Next<Unlinkat>("unlinkat");
+    return Step(next(folder, name, flags));
 }
 
 extern "C" ssize_t getdents64(int folder, void* buffer, size_t size) {

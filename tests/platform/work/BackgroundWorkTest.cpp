@@ -121,13 +121,14 @@ private:
     std::function<void()> body_;
 };
 
-// A slow disk: each chunk of a file's data takes a tenth of a second. The
-// event loop is woken to see the count.
+// A slow disk: each chunk of a file's data takes as long as the row says.
+// The event loop is woken to see the count.
 std::atomic<int> gChunksCopied{0};
+std::atomic<int> gChunkMs{0};
 void SlowChunk() {
     ++gChunksCopied;
     coop::WakeWaitingThreads();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(gChunkMs.load()));
 }
 
 double SteadySeconds() {
@@ -135,13 +136,27 @@ double SteadySeconds() {
         .count();
 }
 
+struct QuitCase {
+    const char* name;
+    int chunkMs;
+    bool throughBuffer; // from a disk of another kind, a RAM disk here
+    int exitCode;
+    double secondsAfterQuit; // at most
+};
+
+void PrintTo(const QuitCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class QuitInALongCopy : public testing::TestWithParam<QuitCase> {};
+
 // The copy, asked to stop at the quit, ends at its next chunk and takes back
 // what it made: the kernel's copy, or the copy through a buffer where the
-// kernel refuses one (from a disk of another kind, a RAM disk here).
-class QuitInALongCopy : public testing::TestWithParam<bool> {};
-
-TEST_P(QuitInALongCopy, EndsItWithinASecondLeavingNothing) {
+// kernel refuses one. A chunk that outlasts the process's wait ends with it,
+// and the process takes back what the copy made.
+TEST_P(QuitInALongCopy, EndsItLeavingNothing) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QuitCase& row = GetParam();
     std::optional<TemporaryFolder> folder;
     std::optional<ScopedRamDisk> otherDisk;
     ScopedEnvironment environment;
@@ -150,7 +165,7 @@ TEST_P(QuitInALongCopy, EndsItWithinASecondLeavingNothing) {
         environment.Set(kSharedPathVariable, folder->Path());
         std::filesystem::create_directory(folder->Path("To"));
         std::string movie = folder->Path("Movie");
-        if (GetParam()) {
+        if (row.throughBuffer) {
             otherDisk.emplace();
             if (!otherDisk->Available())
                 GTEST_SKIP() << "no rights to mount a RAM disk";
@@ -167,6 +182,7 @@ TEST_P(QuitInALongCopy, EndsItWithinASecondLeavingNothing) {
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
             alarm(20); // a process that would not end fails the test instead of holding it
             const Application application;
+            gChunkMs = row.chunkMs;
             files::seams::SetAfterCopyChunk(SlowChunk);
             std::make_shared<OnAThread>([shared] {
                 (void)work::CopyFileTo(FolderItem::AtPosixPath(shared + "/Movie"),
@@ -177,15 +193,17 @@ TEST_P(QuitInALongCopy, EndsItWithinASecondLeavingNothing) {
             std::ofstream(shared + "/quit") << SteadySeconds();
             std::exit(0);
         },
-        testing::ExitedWithCode(0), "");
-    EXPECT_LT(SteadySeconds() - std::stod(ContentsOf(shared + "/quit")), 1.0);
+        testing::ExitedWithCode(row.exitCode), "");
+    EXPECT_LT(SteadySeconds() - std::stod(ContentsOf(shared + "/quit")), row.secondsAfterQuit);
     EXPECT_TRUE(std::filesystem::is_empty(shared + "/To"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BackgroundWorkAtExit, QuitInALongCopy, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "BufferCopy" : "KernelCopy";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AtExit, QuitInALongCopy,
+    testing::Values(QuitCase{"KernelCopy", 100, false, 0, 1.0},
+                    QuitCase{"BufferCopy", 100, true, 0, 1.0},
+                    QuitCase{"AChunkLongerThanTheWait", 8000, false, EXIT_FAILURE, 6.0}),
+    [](const testing::TestParamInfo<QuitCase>& info) { return info.param.name; });
 
 TEST(BackgroundWorkAtExit, AJobBlockedBeyondReachHoldsTheProcessOnlyAFewSeconds) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -1,4 +1,4 @@
-#include "platform/files/RenameWithoutReplacing.h"
+#include "platform/files/EntryMoves.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -8,8 +8,7 @@
 
 namespace files {
 
-int RenameWithoutReplacing(int fromFolder, const std::string& from, int toFolder,
-                           const std::string& to) {
+int MoveIn(int fromFolder, const std::string& from, int toFolder, const std::string& to) {
     if (renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
@@ -18,6 +17,10 @@ int RenameWithoutReplacing(int fromFolder, const std::string& from, int toFolder
     struct stat existing {};
     if (fstatat(toFolder, to.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0)
         return EEXIST;
+    return renameat(fromFolder, from.c_str(), toFolder, to.c_str()) == 0 ? 0 : errno;
+}
+
+int ReplaceFile(int fromFolder, const std::string& from, int toFolder, const std::string& to) {
     return renameat(fromFolder, from.c_str(), toFolder, to.c_str()) == 0 ? 0 : errno;
 }
 
