@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Formats every C++ source of the project with clang-format-14 and the
 # committed .clang-format. With --check nothing is written: the script lists
-# each file that differs and each include that climbs with "../", and fails
-# when there is one. --check-includes FOLDER... runs the include check alone.
+# each file that differs, each include that climbs with "../" and each rename
+# of the program's own outside the one helper, and fails when there is one.
+# --check-includes and --check-moves FOLDER... run one of these checks alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,11 +23,28 @@ check_includes() {
     esac
 }
 
-if [ "${1:-}" = "--check-includes" ]; then
-    shift
-    check_includes "$@"
-    exit
-fi
+program_folders=(app common wizard gather transfer platform)
+
+# A move goes in, never over, through platform/files' one helper
+# (EntryMoves), which also names the single rename over a file; an entry swap
+# is EntrySwap's. A rename anywhere else makes that choice again.
+check_moves() {
+    local status=0
+    grep -rnE --include='*.cpp' --include='*.h' \
+        --exclude='EntryMoves.cpp' --exclude='EntrySwap.cpp' \
+        '(\brename(at2?)?|filesystem::rename)[[:space:]]*\(' "$@" >&2 || status=$?
+    case $status in
+        0) echo 'format.sh: a rename outside files::MoveIn and files::ReplaceFile' >&2
+           return 1 ;;
+        1) return 0 ;;
+        *) return "$status" ;;
+    esac
+}
+
+case "${1:-}" in
+    --check-includes) shift; check_includes "$@"; exit ;;
+    --check-moves) shift; check_moves "$@"; exit ;;
+esac
 
 command -v clang-format-14 >/dev/null ||
     { echo "format.sh: clang-format-14 is missing (run scripts/setup.sh)" >&2; exit 1; }
@@ -37,6 +55,7 @@ if [ "${1:-}" = "--check" ]; then
     status=0
     clang-format-14 --dry-run --Werror "${files[@]}" || status=1
     check_includes "${source_folders[@]}" || status=1
+    check_moves "${program_folders[@]}" || status=1
     exit "$status"
 else
     clang-format-14 -i "${files[@]}"

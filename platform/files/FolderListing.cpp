@@ -5,6 +5,7 @@
 #include "platform/files/ListingCache.h"
 #include "platform/files/MacName.h"
 #include "platform/files/PosixPath.h"
+#include "platform/files/WalkedFolder.h"
 #include "platform/threads/Cooperative.h"
 
 #include <dirent.h>
@@ -85,8 +86,8 @@ long long NowNanoseconds() {
 // so that one that was never listed is looked up on disk only once.
 std::shared_ptr<const FolderListing> ReadListing(const std::string& folderPath,
                                                  std::uint64_t slice) {
-    const Descriptor folder(
-        open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    // Never waits on a folder that a device holds back.
+    const Descriptor folder(open(folderPath.c_str(), kWalkedFolderFlags | O_NONBLOCK));
     if (!folder.IsOpen()) {
         const int openError = errno;
         if (!FolderStamp::Of(folderPath))
