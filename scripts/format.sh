@@ -9,18 +9,24 @@ cd "$(dirname "$0")/.."
 
 source_folders=(app common wizard gather transfer platform tests bench fuzz scripts)
 
-# A header is named from the top of the tree ("wizard/Window1.h"), through the
-# include roots of the libraries a file links; "../" would climb past them.
-check_includes() {
-    local status=0
-    grep -rnE --include='*.cpp' --include='*.h' \
-        '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]*\.\./' "$@" >&2 || status=$?
+# Lists the lines of the C++ sources that match a pattern and fails with the
+# message when there is one:  refuse MESSAGE GREP_ARGUMENTS... FOLDER...
+refuse() {
+    local message=$1 status=0
+    shift
+    grep -rnE --include='*.cpp' --include='*.h' "$@" >&2 || status=$?
     case $status in
-        0) echo 'format.sh: an include climbs with "../"; name the header from the top of the tree' >&2
-           return 1 ;;
+        0) echo "format.sh: $message" >&2; return 1 ;;
         1) return 0 ;;
         *) return "$status" ;;
     esac
+}
+
+# A header is named from the top of the tree ("wizard/Window1.h"), through the
+# include roots of the libraries a file links; "../" would climb past them.
+check_includes() {
+    refuse 'an include climbs with "../"; name the header from the top of the tree' \
+        '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]*\.\./' "$@"
 }
 
 program_folders=(app common wizard gather transfer platform)
@@ -29,16 +35,9 @@ program_folders=(app common wizard gather transfer platform)
 # (EntryMoves), which also names the single rename over a file; an entry swap
 # is EntrySwap's. A rename anywhere else makes that choice again.
 check_moves() {
-    local status=0
-    grep -rnE --include='*.cpp' --include='*.h' \
+    refuse 'a rename outside files::MoveIn and files::ReplaceFile' \
         --exclude='EntryMoves.cpp' --exclude='EntrySwap.cpp' \
-        '(\brename(at2?)?|filesystem::rename)[[:space:]]*\(' "$@" >&2 || status=$?
-    case $status in
-        0) echo 'format.sh: a rename outside files::MoveIn and files::ReplaceFile' >&2
-           return 1 ;;
-        1) return 0 ;;
-        *) return "$status" ;;
-    esac
+        '(\brename(at2?)?|filesystem::rename)[[:space:]]*\(' "$@"
 }
 
 case "${1:-}" in
