@@ -5,7 +5,6 @@
 #include "platform/files/EntryMoves.h"
 #include "platform/files/PosixPath.h"
 #include "platform/files/Scratch.h"
-#include "platform/files/TreeRemoval.h"
 #include "platform/files/WalkedFolder.h"
 
 #include <fcntl.h>
@@ -55,20 +54,10 @@ int PairCompanion(int folderFd, const std::string& entryScratch,
     struct stat entry {};
     if (fstatat(folderFd, entryScratch.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
-    pairName = NewScratchName();
-    if (mkdirat(folderFd, pairName.c_str(), 0700) != 0)
-        return errno;
-    const Descriptor pair(OpenWalkedFolder(folderFd, pairName));
     const std::string record =
         std::to_string(entry.st_ino) + (companionScratch.empty() ? " 0\n" : " 1\n") + finalName;
-    int failure = pair.IsOpen() ? WriteScratchRecord(pair.get(), kPairRecord, record) : errno;
-    if (failure == 0 && !companionScratch.empty())
-        failure = MoveIn(folderFd, companionScratch, pair.get(), kPairCompanion);
-    if (failure != 0) {
-        std::string ignored; // the failure is what the caller reports
-        RemoveTree(folderFd, "", pairName, ignored);
-    }
-    return failure;
+    return MakeRecordedScratch(folderFd, kPairRecord, record, companionScratch, kPairCompanion,
+                               pairName);
 }
 
 int SettlePair(int folderFd, const std::string& pairName) {

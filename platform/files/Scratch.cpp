@@ -63,6 +63,15 @@ std::optional<Owner> OwnerOf(std::string_view name) {
     return owner;
 }
 
+int WriteRecord(int folderFd, const char* name, const std::string& text) {
+    Descriptor record(openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!record.IsOpen())
+        return errno;
+    if (write(record.get(), text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        return errno != 0 ? errno : EIO;
+    return record.Close();
+}
+
 // The name recorded in a folder that set an entry aside; nullopt, with the
 // reason in errno, when it can't be read.
 std::optional<std::string> RecordedName(int asideFd) {
@@ -138,28 +147,24 @@ std::optional<std::string> ReadScratchRecord(int folderFd, const char* name) {
     return std::string(text, static_cast<std::size_t>(length));
 }
 
-int WriteScratchRecord(int folderFd, const char* name, const std::string& text) {
-    Descriptor record(openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (!record.IsOpen())
+int MakeRecordedScratch(int folderFd, const char* recordName, const std::string& record,
+                        const std::string& entry, const char* entryName, std::string& scratchName) {
+    scratchName = NewScratchName();
+    if (mkdirat(folderFd, scratchName.c_str(), 0700) != 0)
         return errno;
-    if (write(record.get(), text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-        return errno != 0 ? errno : EIO;
-    return record.Close();
+    const Descriptor scratch(OpenWalkedFolder(folderFd, scratchName));
+    int failure = scratch.IsOpen() ? WriteRecord(scratch.get(), recordName, record) : errno;
+    if (failure == 0 && !entry.empty())
+        failure = MoveIn(folderFd, entry, scratch.get(), entryName);
+    if (failure != 0) {
+        std::string ignored; // the entry was not moved: only the scratch folder goes
+        RemoveTree(folderFd, "", scratchName, ignored);
+    }
+    return failure;
 }
 
 int SetAside(int folderFd, const std::string& name, std::string& asideName) {
-    asideName = NewScratchName();
-    if (mkdirat(folderFd, asideName.c_str(), 0700) != 0)
-        return errno;
-    const Descriptor aside(OpenWalkedFolder(folderFd, asideName));
-    int failure = aside.IsOpen() ? WriteScratchRecord(aside.get(), kAsideRecord, name) : errno;
-    if (failure == 0)
-        failure = MoveIn(folderFd, name, aside.get(), kAsideEntry);
-    if (failure != 0) {
-        std::string ignored; // the entry was not moved: only the empty aside goes
-        RemoveTree(folderFd, "", asideName, ignored);
-    }
-    return failure;
+    return MakeRecordedScratch(folderFd, kAsideRecord, name, name, kAsideEntry, asideName);
 }
 
 int PutBack(int folderFd, const std::string& asideName) {

@@ -24,9 +24,13 @@ std::string NewScratchName();
 // The scratch name of that owner and serial.
 std::string ScratchNameOf(int processId, std::uint64_t startTime, unsigned serial);
 
-// A small record that a scratch folder keeps of what it holds: written once
-// as a new file, read whole. 0 or the errno; nullopt with the errno.
-int WriteScratchRecord(int folderFd, const char* name, const std::string& text);
+// Makes a new scratch folder beside the folder's entries (scratchName) that
+// keeps a small record of what it holds, written once as a new file, and,
+// unless entry is empty, takes folder/entry in as entryName. 0 or the errno;
+// on failure nothing of it is left and the entry is where it was.
+int MakeRecordedScratch(int folderFd, const char* recordName, const std::string& record,
+                        const std::string& entry, const char* entryName, std::string& scratchName);
+// That record, read whole; nullopt with the errno.
 std::optional<std::string> ReadScratchRecord(int folderFd, const char* name);
 
 // Moves folder/name into a new scratch folder beside it, recording the name
