@@ -3,6 +3,7 @@
 // its start, for the scratch names it would have left behind.
 
 #include <cstdint>
+#include <string>
 
 struct ProcessOwner {
     int processId = 0;
@@ -10,3 +11,9 @@ struct ProcessOwner {
 };
 
 ProcessOwner EndedProcess();
+
+// Sets folder/name aside as a replace of that owner does before its copy
+// takes the place, as though killed there; the aside's scratch name, with
+// that serial. Empty when the entry could not be set aside.
+std::string SetAsideByKilledRun(const std::string& folderPath, const std::string& name,
+                                const ProcessOwner& owner, unsigned serial = 1);

@@ -1,7 +1,6 @@
 // STEP 4 on the new machine: the paste of what the copy left in the transfer
 // folder, driven through the wizard's buttons.
 
-#include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -217,14 +216,7 @@ TEST_F(Paste, AnEntryThatAKilledRunSetAsideIsBackBeforeItsNameIsLookedUp) {
     FillExistingEntries();
     const auto kelmoBefore = SnapshotOf(DiskPath("Applications/Kelmo"));
     // A replace of an earlier paste, killed between its two renames.
-    const ProcessOwner killed = EndedProcess();
-    const int applications = open(Applications().c_str(), O_RDONLY | O_DIRECTORY);
-    std::string aside;
-    ASSERT_EQ(files::SetAside(applications, "Kelmo", aside), 0);
-    ASSERT_EQ(renameat(applications, aside.c_str(), applications,
-                       files::ScratchNameOf(killed.processId, killed.startTime, 1).c_str()),
-              0);
-    close(applications);
+    ASSERT_NE(SetAsideByKilledRun(Applications(), "Kelmo", EndedProcess()), "");
     ChooseReplace(false);
     PressPaste();
 

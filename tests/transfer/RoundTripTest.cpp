@@ -18,7 +18,18 @@
 
 namespace {
 
-using RoundTrip = TransferTest;
+class RoundTrip : public TransferTest {
+protected:
+    // Copies Kelmo to the device on an old machine whose start-up disk was
+    // made at diskDate (seconds since 1904), and quits with Next.
+    void CopyKelmoFromDiskMadeAt(std::uint32_t diskDate) {
+        Disk().SetVolumeCreationDate(diskDate);
+        InstallKelmo(Disk(), Machine().Home());
+        CopyToDevice();
+        ASSERT_EQ(InstructionText(), texts::kCopyDone);
+        QuitWithNext();
+    }
+};
 
 TEST_F(RoundTrip, EveryItemArrivesWholeInItsFolderOnTheNewMachine) {
     InstallKelmo(Disk(), Machine().Home());
@@ -150,11 +161,7 @@ class StartedAgainOnTheOldMachine : public RoundTrip,
 TEST_P(StartedAgainOnTheOldMachine, OpensOnStep1AndKeepsTheDeviceReadyUnlessACopyStarts) {
     const AgainOnTheOldMachine& c = GetParam();
     constexpr std::uint32_t kOldDiskDate = 3'300'000'000;
-    Disk().SetVolumeCreationDate(kOldDiskDate);
-    InstallKelmo(Disk(), Machine().Home());
-    CopyToDevice();
-    ASSERT_EQ(InstructionText(), texts::kCopyDone);
-    QuitWithNext();
+    ASSERT_NO_FATAL_FAILURE(CopyKelmoFromDiskMadeAt(kOldDiskDate));
     ASSERT_TRUE(HasMarker());
     if (c.earlierMark) {
         std::string mark = ContentsOf(TransferPath(kTransferMark));
@@ -215,11 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 // machine's paste goes ahead although its disk has the old one's name.
 TEST_F(RoundTrip, DisksWithoutACreationDateRefuseNoPaste) {
     constexpr std::uint32_t kUnixEpoch = 2'082'844'800;
-    Disk().SetVolumeCreationDate(kUnixEpoch);
-    InstallKelmo(Disk(), Machine().Home());
-    CopyToDevice();
-    ASSERT_EQ(InstructionText(), texts::kCopyDone);
-    QuitWithNext();
+    ASSERT_NO_FATAL_FAILURE(CopyKelmoFromDiskMadeAt(kUnixEpoch));
     EXPECT_EQ(RecordedMachine(device.Item("temp")), String(""));
 
     StartAgainOnNewMachine(kUnixEpoch);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,14 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Intruders, PlaceTaken, testing::Values("file", "folder"
 // returns; the clean-up at start-up may still be putting the entry back.
 TEST_F(NoSwapReplace, ASecondCleanUpOfTheFolderReturnsOnlyOnceTheEntryIsBack) {
     disk.File("Docs/Kelmo/Plan", "old");
-    const ProcessOwner killed = EndedProcess();
-    const int docs = open(disk.Path("Docs").c_str(), O_RDONLY | O_DIRECTORY);
-    std::string aside;
-    ASSERT_EQ(files::SetAside(docs, "Kelmo", aside), 0);
-    ASSERT_EQ(renameat(docs, aside.c_str(), docs,
-                       files::ScratchNameOf(killed.processId, killed.startTime, 1).c_str()),
-              0);
-    close(docs);
+    ASSERT_NE(SetAsideByKilledRun(disk.Path("Docs"), "Kelmo", EndedProcess()), "");
     ScopedEnvironment slow;
     slow.Set("FAULT_SLOW_PUT_BACK", disk.Path("putting back"));
     std::thread first([this] { files::ClearStaleScratch(disk.Path("Docs")); });

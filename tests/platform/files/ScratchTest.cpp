@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -95,11 +94,7 @@ TEST_P(StaleScratch, IsClearedOnlyWhenItsOwnerIsGoneAndPutsBackOnlyWhatItSetAsid
         disk.File("Docs/" + aside + "/.dravo-aside-entry/Plan", "old");
         disk.File("Docs/Kelmo/Plan", "new");
     } else {
-        const int docs = open(disk.Path("Docs").c_str(), O_RDONLY | O_DIRECTORY);
-        std::string madeAside;
-        ASSERT_EQ(files::SetAside(docs, "Kelmo", madeAside), 0);
-        ASSERT_EQ(renameat(docs, madeAside.c_str(), docs, aside.c_str()), 0);
-        close(docs);
+        ASSERT_EQ(SetAsideByKilledRun(disk.Path("Docs"), "Kelmo", owner_, 8), aside);
     }
     if (row.aside == Aside::PlaceTakenByAnother)
         disk.File("Docs/Kelmo/Plan", "another's");
