@@ -45,14 +45,12 @@ const icu::Normalizer2* MacDecomposition(UErrorCode& status) {
 }
 
 // Case folding one UTF-16 unit to one unit, as HFS+ does: never one to
-// several ("ß" stays "ß") and nothing outside the basic plane.
+// several ("ß" stays "ß"), and a surrogate, one half of a character outside
+// the basic plane, folds to itself.
 void FoldUnitByUnit(icu::UnicodeString& text) {
     for (int32_t i = 0; i < text.length(); ++i) {
-        const char16_t unit = text.charAt(i);
-        if (U16_IS_SURROGATE(unit))
-            continue;
-        const UChar32 folded = u_foldCase(unit, U_FOLD_CASE_DEFAULT);
-        if (folded != unit && folded <= 0xFFFF && !U16_IS_SURROGATE(folded))
+        const UChar32 folded = u_foldCase(text.charAt(i), U_FOLD_CASE_DEFAULT);
+        if (folded <= 0xFFFF)
             text.setCharAt(i, static_cast<char16_t>(folded));
     }
 }
