@@ -140,7 +140,7 @@ std::optional<std::string> ReadScratchRecord(int folderFd, const char* name) {
         return std::nullopt;
     char text[512];
     const ssize_t length = S_ISREG(info.st_mode) ? read(record.get(), text, sizeof text) : -1;
-    if (length <= 0 || static_cast<std::size_t>(length) == sizeof text) {
+    if (length <= 0) {
         errno = EINVAL;
         return std::nullopt;
     }

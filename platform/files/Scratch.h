@@ -30,7 +30,8 @@ std::string ScratchNameOf(int processId, std::uint64_t startTime, unsigned seria
 // on failure nothing of it is left and the entry is where it was.
 int MakeRecordedScratch(int folderFd, const char* recordName, const std::string& record,
                         const std::string& entry, const char* entryName, std::string& scratchName);
-// That record, read whole; nullopt with the errno.
+// That record, its first 512 bytes at most: every record holds a name, and a
+// record cut there holds none that passes for one. nullopt with the errno.
 std::optional<std::string> ReadScratchRecord(int folderFd, const char* name);
 
 // Moves folder/name into a new scratch folder beside it, recording the name

@@ -6,8 +6,9 @@
 // it is "folder"), a device that fails to read a folder (FAULT_LISTING_FAILS:
 // at once, or once some entries are read when it is "halfway"), a file system that swaps after all
 // (FAULT_SWAPS), a slow disk that takes its time to put back an entry set aside, saying so by a
-// file made at the path given (FAULT_SLOW_PUT_BACK), or a kill right after the given number of
-// renames and removals (FAULT_KILLED_AFTER_STEPS: the process ends with kKilledStatus).
+// file made at the path given (FAULT_SLOW_PUT_BACK), a kill right after the given number of
+// renames and removals (FAULT_KILLED_AFTER_STEPS: the process ends with kKilledStatus), or a
+// full disk that has no room for a scratch folder (FAULT_SCRATCH_FOLDER_FAILS).
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -90,6 +91,17 @@ extern "C" int unlinkat(int folder, const char* name, int flags) {
     using Unlinkat = int (*)(int, const char*, int);
     static const auto next = Next<Unlinkat>("unlinkat");
     return Step(next(folder, name, flags));
+}
+
+extern "C" int mkdirat(int folder, const char* name, mode_t mode) {
+    if (std::getenv("FAULT_SCRATCH_FOLDER_FAILS") != nullptr &&
+        std::strncmp(name, ".dravo-scratch-", 15) == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    using Mkdirat = int (*)(int, const char*, mode_t);
+    static const auto next = Next<Mkdirat>("mkdirat");
+    return next(folder, name, mode);
 }
 
 extern "C" ssize_t getdents64(int folder, void* buffer, size_t size) {

@@ -49,6 +49,20 @@ TEST_F(NoSwapReplace, TheOldEntryStepsAsideAndGoesOnceTheCopyIsInPlace) {
     EXPECT_EQ(NamesIn(disk.Path("Docs")), std::vector<std::string>{"Kelmo"});
 }
 
+// The companion's pairing has no room: nothing changes, the old file keeps its own.
+TEST_F(NoSwapReplace, ACompanionThatCannotBePairedLeavesTheOldEntryAsItWas) {
+    disk.TypedFile("Docs/Kelmo", "TEXT", "ttxt", Storage::AppleDouble, "old");
+    disk.TypedFile("new/Kelmo", "Tkmo", "qWt5", Storage::AppleDouble, "new");
+    const auto before = SnapshotOf(disk.Path("Docs/Kelmo"));
+    ScopedEnvironment full;
+    full.Set("FAULT_SCRATCH_FOLDER_FAILS", "1");
+
+    EXPECT_FALSE(Replace());
+    EXPECT_NE(error.find("「" + disk.Path("Docs/._Kelmo") + "」："), std::string::npos) << error;
+    EXPECT_EQ(SnapshotOf(disk.Path("Docs/Kelmo")), before);
+    EXPECT_EQ(NamesIn(disk.Path("Docs")), (std::vector<std::string>{"._Kelmo", "Kelmo"}));
+}
+
 // What the other program puts in the place: an empty file, or an empty
 // folder, which a plain rename of a folder would take.
 class PlaceTaken : public NoSwapReplace, public testing::WithParamInterface<const char*> {};

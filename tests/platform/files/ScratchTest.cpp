@@ -51,6 +51,7 @@ enum class Aside {
     PlaceTakenByAnother,
     FilePlaceTakenByANewerFile,
     RecordUnreadable,
+    PairRecordUnreadable, // a companion's pairing that can't be read: nothing of it moves
     Unreadable,
 };
 
@@ -102,6 +103,8 @@ TEST_P(StaleScratch, IsClearedOnlyWhenItsOwnerIsGoneAndPutsBackOnlyWhatItSetAsid
         disk.File("Docs/Kelmo", "newer");
     if (row.aside == Aside::RecordUnreadable)
         disk.File("Docs/" + aside + "/.dravo-aside-name", "no/name");
+    if (row.aside == Aside::PairRecordUnreadable)
+        disk.File("Docs/" + aside + "/.dravo-pair-record", "no pair");
     if (row.aside == Aside::Unreadable)
         chmod(disk.Path("Docs/" + aside).c_str(), 0);
 
@@ -142,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScratchCase{"FilePlaceTakenByANewerFile", EndedProcess, Aside::FilePlaceTakenByANewerFile,
                     false, "newer"},
         ScratchCase{"RecordThatCannotBeRead", EndedProcess, Aside::RecordUnreadable, false,
+                    nullptr},
+        ScratchCase{"PairRecordThatCannotBeRead", EndedProcess, Aside::PairRecordUnreadable, false,
                     nullptr},
         ScratchCase{"AsideThatCannotBeOpened", EndedProcess, Aside::Unreadable, false, nullptr}),
     [](const testing::TestParamInfo<ScratchCase>& info) { return info.param.name; });

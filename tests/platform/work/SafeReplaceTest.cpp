@@ -117,6 +117,18 @@ TEST_F(SafeReplace, AnEntryLeftOutIsAFailureThatNamesIt) {
     EXPECT_EQ(ContentsOf(disk.Path("old/Kelmo/Plan")), "v2");
 }
 
+// A folder of the user's where the companion goes is never replaced by it.
+TEST_F(SafeReplace, ACompanionThatCannotFollowItsEntryIsAFailureThatNamesIt) {
+    TypedFile(disk);
+    disk.File("old/Kelmo", "v1");
+    disk.File("old/._Kelmo/Notes", "the user's");
+
+    EXPECT_FALSE(Replace("old/Kelmo", "new/Kelmo"));
+    EXPECT_NE(error.find("「" + disk.Path("old/._Kelmo") + "」："), std::string::npos) << error;
+    EXPECT_EQ(ContentsOf(disk.Path("old/._Kelmo/Notes")), "the user's");
+    EXPECT_EQ(ContentsOf(disk.Path("old/Kelmo")), "v2");
+}
+
 TEST_F(SafeReplace, RefusesTheSourceItselfReachedByAnotherPath) {
     disk.File("Applications/Kelmo/Plan", "only copy");
     disk.SymbolicLink("Elsewhere", "Applications");
