@@ -16,8 +16,11 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/files/FolderItem.h"
+#include "platform/files/ProcessIdentity.h"
+#include "platform/files/Scratch.h"
 #include "platform/files/TestSeams.h"
 #include "platform/gui/Application.h"
 #include "platform/threads/Cooperative.h"
@@ -29,6 +32,7 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScopedRamDisk.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TreeSnapshot.h"
 #include "tests/support/gui/GuiTest.h"
 #include "tests/support/gui/LoopTicker.h"
 
@@ -153,17 +157,19 @@ class QuitInALongCopy : public testing::TestWithParam<QuitCase> {};
 // The copy, asked to stop at the quit, ends at its next chunk and takes back
 // what it made: the kernel's copy, or the copy through a buffer where the
 // kernel refuses one. A chunk that outlasts the process's wait ends with it,
-// and the process takes back what the copy made.
+// and the process takes back what the copy made, and only that: the scratch
+// of another assistant at work (this test's own process) stays.
 TEST_P(QuitInALongCopy, EndsItLeavingNothing) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QuitCase& row = GetParam();
     std::optional<TemporaryFolder> folder;
     std::optional<ScopedRamDisk> otherDisk;
     ScopedEnvironment environment;
+    const std::string anothersCopy = files::ScratchNameOf(getpid(), files::OwnStartTime(), 99);
     if (std::getenv(kSharedPathVariable) == nullptr) {
         folder.emplace();
         environment.Set(kSharedPathVariable, folder->Path());
-        std::filesystem::create_directory(folder->Path("To"));
+        std::filesystem::create_directories(folder->Path("To/" + anothersCopy));
         std::string movie = folder->Path("Movie");
         if (row.throughBuffer) {
             otherDisk.emplace();
@@ -195,7 +201,7 @@ TEST_P(QuitInALongCopy, EndsItLeavingNothing) {
         },
         testing::ExitedWithCode(row.exitCode), "");
     EXPECT_LT(SteadySeconds() - std::stod(ContentsOf(shared + "/quit")), row.secondsAfterQuit);
-    EXPECT_TRUE(std::filesystem::is_empty(shared + "/To"));
+    EXPECT_EQ(NamesIn(shared + "/To"), std::vector<std::string>{anothersCopy});
 }
 
 INSTANTIATE_TEST_SUITE_P(
