@@ -11,6 +11,7 @@
 
 #include "tests/support/FileFacts.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScopedOrdinaryFileRights.h"
 #include "tests/support/TreeSnapshot.h"
 #include "tests/transfer/ScopedUnreadableFile.h"
 #include "tests/transfer/TransferTest.h"
@@ -216,6 +217,31 @@ INSTANTIATE_TEST_SUITE_P(
         AgainOnTheOldMachine{"SecondCopyFinished", false, false,
                              AgainOnTheOldMachine::kFinishedCopy, true}),
     [](const testing::TestParamInfo<AgainOnTheOldMachine>& info) { return info.param.name; });
+
+// A second copy on the old machine starts only once the device no longer
+// says it is ready: where the marker can't go, the first copy stays whole.
+TEST_F(RoundTrip, ASecondCopyWhoseMarkerCannotGoChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(CopyKelmoFromDiskMadeAt(3'300'000'000));
+    const auto copied = SnapshotOf(TransferPath());
+    wizard.reset();
+    wizard = Window1::Instance();
+    const std::string resources = device.Path(std::string(kBundle) + "/contents/Resources");
+    std::filesystem::permissions(resources, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    {
+        const ScopedOrdinaryFileRights ordinary;
+        GatherByDevice();
+        GoToCopyStep();
+        ExpectCaution();
+        PressCopy();
+    }
+    std::filesystem::permissions(resources, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+
+    EXPECT_EQ(caution.message, "コピー完了の記録を削除できませんでした。");
+    EXPECT_EQ(SnapshotOf(TransferPath()), copied);
+    EXPECT_TRUE(HasMarker());
+}
 
 // Start-up disks that keep no creation date (their file system reports the
 // Unix epoch) can't be told apart: no machine is recorded, and the new
